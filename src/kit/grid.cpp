@@ -1,0 +1,248 @@
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "kit/kit.h"
+
+namespace kit {
+namespace {
+
+bool is_blank_text(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+std::string trim(const std::string& text) {
+    size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
+    return text.substr(first, last - first);
+}
+
+// A double that is a whole number in int range becomes that int; anything else 0.
+int to_integer(double value) {
+    if (!std::isfinite(value) || value <= std::numeric_limits<int>::min() - 1.0 ||
+        value >= std::numeric_limits<int>::max() + 1.0)
+        return 0;
+    return static_cast<int>(value);
+}
+
+bool parse_integer(const std::string& text, int& value) {
+    const std::string t = trim(text);
+    if (t.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(t.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0 || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool parse_double(const std::string& text, double& value) {
+    const std::string t = trim(text);
+    if (t.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (*end != '\0') return false;
+    value = v;
+    return true;
+}
+
+std::string format_double(double value, const DisplayFormat& format) {
+    char buffer[64];
+    switch (format.notation) {
+        case Notation::fixed:
+            std::snprintf(buffer, sizeof buffer, "%.*f", format.digits, value);
+            break;
+        case Notation::general:
+            std::snprintf(buffer, sizeof buffer, "%.*G", std::max(format.digits, 1), value);
+            break;
+        case Notation::kit_default:
+            std::snprintf(buffer, sizeof buffer, "%g", value);
+            break;
+    }
+    return buffer;
+}
+
+}  // namespace
+
+Grid::Grid(const GridSpec& spec) : spec_(&spec), cells_(spec.rows * spec.columns.size()) {}
+
+bool Grid::valid(int column, int row) const {
+    return column >= 1 && column <= columns() && row >= 1 && row <= rows();
+}
+
+Cell& Grid::at(int column, int row) {
+    assert(valid(column, row));
+    return cells_[(row - 1) * columns() + (column - 1)];
+}
+
+const Cell& Grid::cell(int column, int row) const {
+    assert(valid(column, row));
+    return cells_[(row - 1) * columns() + (column - 1)];
+}
+
+void Grid::put_integer(int column, int row, int value) {
+    if (!valid(column, row)) return;
+    if (type(column) == CellType::text) {
+        put_text(column, row, std::to_string(value));
+        return;
+    }
+    Cell& c = at(column, row);
+    c = Cell{true, value, static_cast<double>(value), {}};
+}
+
+void Grid::put_double(int column, int row, double value) {
+    if (!valid(column, row)) return;
+    switch (type(column)) {
+        case CellType::integer:
+            at(column, row) = Cell{true, to_integer(value), 0.0, {}};
+            break;
+        case CellType::real:
+            at(column, row) = Cell{true, 0, value, {}};
+            break;
+        case CellType::text:
+            put_text(column, row, format_double(value, {}));
+            break;
+    }
+}
+
+void Grid::put_text(int column, int row, const std::string& text) {
+    if (!valid(column, row)) return;
+    Cell& c = at(column, row);
+    if (type(column) != CellType::text) {
+        // A numeric cell takes the number the text stands for; anything else leaves it empty.
+        c = Cell{};
+        if (type(column) == CellType::integer && parse_integer(text, c.integer)) c.filled = true;
+        if (type(column) == CellType::real && parse_double(text, c.real)) c.filled = true;
+        return;
+    }
+    const int limit = spec_->columns[column - 1].text_length;
+    std::string kept = limit > 0 && static_cast<int>(text.size()) > limit ? text.substr(0, limit)
+                                                                           : text;
+    c = Cell{!is_blank_text(kept), 0, 0.0, std::move(kept)};
+}
+
+int Grid::get_integer(int column, int row) const {
+    if (!valid(column, row)) return 0;
+    const Cell& c = cell(column, row);
+    if (!c.filled) return 0;
+    switch (type(column)) {
+        case CellType::integer: return c.integer;
+        case CellType::real: return to_integer(c.real);
+        case CellType::text: {
+            int v = 0;
+            return parse_integer(c.text, v) ? v : 0;
+        }
+    }
+    return 0;
+}
+
+double Grid::get_double(int column, int row) const {
+    if (!valid(column, row)) return 0.0;
+    const Cell& c = cell(column, row);
+    if (!c.filled) return 0.0;
+    switch (type(column)) {
+        case CellType::integer: return c.integer;
+        case CellType::real: return c.real;
+        case CellType::text: {
+            double v = 0.0;
+            return parse_double(c.text, v) ? v : 0.0;
+        }
+    }
+    return 0.0;
+}
+
+std::string Grid::shown_text(int column, int row) const {
+    if (!valid(column, row)) return {};
+    const Cell& c = cell(column, row);
+    if (!c.filled) return type(column) == CellType::text ? c.text : std::string{};
+    switch (type(column)) {
+        case CellType::integer: return std::to_string(c.integer);
+        case CellType::real: return format_double(c.real, spec_->columns[column - 1].format);
+        case CellType::text: return c.text;
+    }
+    return {};
+}
+
+std::string Grid::get_text(int column, int row, int length) const {
+    std::string text = shown_text(column, row);
+    text.resize(std::max(length, 0), ' ');
+    return text;
+}
+
+bool Grid::holds_data(int column, int row) const {
+    return valid(column, row) && cell(column, row).filled;
+}
+
+void Grid::clear_cell(int column, int row) {
+    if (valid(column, row)) at(column, row) = Cell{};
+}
+
+void Grid::clear() { std::fill(cells_.begin(), cells_.end(), Cell{}); }
+
+void Grid::sort(int column) {
+    if (column < 1 || column > columns()) return;
+    const int n_columns = columns();
+    std::vector<std::vector<Cell>> table(rows());
+    for (int r = 0; r < rows(); ++r)
+        table[r].assign(cells_.begin() + r * n_columns, cells_.begin() + (r + 1) * n_columns);
+    const CellType t = type(column);
+    const int k = column - 1;
+    // A strict weak order: filled before empty, then by value; NaN after every number.
+    auto before = [t, k](const std::vector<Cell>& a, const std::vector<Cell>& b) {
+        const Cell& x = a[k];
+        const Cell& y = b[k];
+        if (x.filled != y.filled) return x.filled;
+        if (!x.filled) return false;
+        switch (t) {
+            case CellType::integer: return x.integer < y.integer;
+            case CellType::real: {
+                const bool xn = std::isnan(x.real), yn = std::isnan(y.real);
+                if (xn || yn) return !xn && yn;
+                return x.real < y.real;
+            }
+            case CellType::text: return x.text < y.text;
+        }
+        return false;
+    };
+    std::stable_sort(table.begin(), table.end(), before);
+    for (int r = 0; r < rows(); ++r)
+        std::copy(table[r].begin(), table[r].end(), cells_.begin() + r * n_columns);
+}
+
+bool Grid::edit(int column, int row, const std::string& text) {
+    if (!valid(column, row)) return false;
+    if (is_blank_text(text) && type(column) != CellType::text) {
+        clear_cell(column, row);
+        return true;
+    }
+    const ColumnSpec& spec = spec_->columns[column - 1];
+    switch (spec.type) {
+        case CellType::integer: {
+            int v = 0;
+            if (!parse_integer(text, v) || (spec.at_least_zero && v < 0)) return false;
+            put_integer(column, row, v);
+            return true;
+        }
+        case CellType::real: {
+            double v = 0.0;
+            if (!parse_double(text, v) || !std::isfinite(v) || (spec.at_least_zero && !(v >= 0.0)))
+                return false;
+            put_double(column, row, v);
+            return true;
+        }
+        case CellType::text:
+            put_text(column, row, text);
+            return true;
+    }
+    return false;
+}
+
+}  // namespace kit

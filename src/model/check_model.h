@@ -1,0 +1,33 @@
+// The model check: sorts the input tables, counts and renumbers them, shows the counts or
+// checks them against each other, depending on the mode.
+#pragma once
+
+#include <string>
+
+#include "kit/kit.h"
+#include "model/model.h"
+
+namespace tarnovel {
+
+enum CheckMode {
+    check_mode_sort = 0,      // sort only
+    check_mode_compress = 1,  // sort, count, renumber
+    check_mode_status = 2,    // ... and the Model Status dialog
+    check_mode_verify = 3,    // ... and the checks, with the success box
+    check_mode_solve = 4,     // ... and the checks
+    check_mode_transfer = 5,  // sort, count, renumber (before every fill)
+};
+
+constexpr int model_status_dialog_id = 109;
+
+// error_flag is set only when a check of check_mode_verify or check_mode_solve failed.
+// Returns with the tab dialog current.
+void check_model(kit::Kit& kit, Model& model, int mode, bool& error_flag);
+
+// The boxes of the checks; name is entity_name, blank-padded to 15 characters.
+void msg_none_defined(kit::Kit& kit, bool& error_flag, const std::string& name);
+void msg_limit_exceeded(kit::Kit& kit, bool& error_flag, const std::string& name);
+void msg_count_mismatch(kit::Kit& kit, bool& error_flag, const std::string& name);
+void msg_no_errors(kit::Kit& kit);
+
+}  // namespace tarnovel

@@ -1,0 +1,48 @@
+// The eight input tables: grids on the pages of the tab dialog, and the operations the
+// model uses on them.
+#pragma once
+
+#include "kit/kit.h"
+#include "model/model.h"
+
+namespace tarnovel {
+
+constexpr int tab_dialog_id = 107;
+constexpr int tab_control_id = 1002;
+
+struct TableInfo {
+    int page;     // page dialog
+    int grid;     // grid within the page
+    int columns;
+    int rows;     // row capacity
+    int Model::*count;
+    bool renumbered;  // column 1 numbers the table's own rows
+    const char* entity;
+};
+
+// In the order in which the model check treats them.
+inline constexpr TableInfo beam_table{105, 1020, 4, 20, &Model::n_beams, true, "BEAMS"};
+inline constexpr TableInfo material_table{127, 1023, 4, 20, &Model::n_materials, true,
+                                          "MATERIALS"};
+inline constexpr TableInfo section_table{122, 1018, 9, 20, &Model::n_sections, true, "SECTIONS"};
+inline constexpr TableInfo support_table{106, 1006, 8, 21, &Model::n_supports, false, "SUPPORTS"};
+inline constexpr TableInfo node_spring_table{113, 1025, 7, 21, &Model::n_node_springs, false,
+                                             "NODAL SPRINGS"};
+inline constexpr TableInfo beam_spring_table{121, 1022, 7, 20, &Model::n_beam_springs, false,
+                                             "BEAM SPRINGS"};
+inline constexpr TableInfo node_load_table{123, 1024, 5, 21, &Model::n_node_loads, false,
+                                           "NODAL LOADS"};
+inline constexpr TableInfo beam_load_table{125, 1021, 4, 20, &Model::n_beam_loads, false,
+                                           "BEAM LOADS"};
+
+inline constexpr TableInfo all_tables[] = {beam_table,        material_table,    section_table,
+                                           support_table,     node_spring_table, beam_spring_table,
+                                           node_load_table,   beam_load_table};
+
+// Loads the tab dialog and its eight pages (empty tables); page 105 is current afterwards.
+bool load_input_tables(kit::Kit& kit);
+
+// Rows in use of a table of the current dialog: the leading rows whose column 1 holds data.
+int table_row_count(const kit::Kit& kit, int grid);
+
+}  // namespace tarnovel

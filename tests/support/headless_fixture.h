@@ -1,0 +1,49 @@
+// A headless kit with the eight input tables loaded, a fresh model and the program's
+// floating-point environment: the starting point of every test that drives the model.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/headless.h"
+#include "model/floating_point.h"
+#include "model/input_tables.h"
+#include "model/model.h"
+
+namespace tarnovel::testing {
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    HeadlessTest() {
+        set_floating_point_environment();
+        load_input_tables(kit);
+    }
+
+    // Puts a row of numbers into a table; a NaN leaves its cell empty.
+    void put_row(const TableInfo& table, int row, const std::vector<double>& values) {
+        kit.select_dialog(table.page);
+        kit::Grid* grid = kit.grid(table.grid);
+        for (size_t c = 0; c < values.size(); ++c) {
+            const int column = static_cast<int>(c) + 1;
+            if (values[c] != values[c]) continue;
+            if (grid->spec().columns[c].type == kit::CellType::integer)
+                grid->put_integer(column, row, static_cast<int>(values[c]));
+            else
+                grid->put_double(column, row, values[c]);
+        }
+    }
+
+    std::vector<std::string> box_texts() const {
+        std::vector<std::string> texts;
+        for (const auto& b : presenter.boxes) texts.push_back(b.text);
+        return texts;
+    }
+
+    kit::HeadlessPresenter presenter;
+    kit::Kit kit{presenter};
+    Model model;
+};
+
+}  // namespace tarnovel::testing
