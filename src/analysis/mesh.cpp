@@ -1,0 +1,208 @@
+#include "analysis/mesh.h"
+
+#include <cmath>
+
+#include "model/section_properties.h"
+
+namespace tarnovel {
+namespace {
+
+bool valid_beam(const Model& m, int b) { return b >= 1 && b <= m.n_beams && b <= max_beams; }
+
+// A section or material number outside the arrays reads as a row of zeros.
+double section_value(const Model& m, int s, int column) {
+    return s >= 1 && s <= max_sections ? m.section_data(s, column) : 0.0;
+}
+
+double material_value(const Model& m, int mat, int column) {
+    return mat >= 1 && mat <= max_materials ? m.material_data(mat, column) : 0.0;
+}
+
+// The ndiv rule: the integer nearest to L / (lc eps_t_limit), halves up, within 2..50.
+// Infinite and NaN quotients (a limit of 0 or a negative one) give 2.
+int divisions_from(double q) {
+    if (!std::isfinite(q) || q < 2.0) return 2;
+    if (q >= 51.0) return 50;
+    const int n = static_cast<int>(q);
+    return n < 2 ? 2 : (n > 50 ? 50 : n);
+}
+
+// The beam's number in a spring or load row, truncated toward zero; 0 when it is no integer.
+int row_number(double value) {
+    if (!(std::fabs(value) < 2147483647.0)) return 0;
+    return static_cast<int>(value);
+}
+
+
+}  // namespace
+
+int beam_divisions(kit::Kit& kit, Model& m, int b) {
+    if (!valid_beam(m, b)) return 0;
+    const int s = m.beam_refs(b, 1);
+    const int mat = m.beam_refs(b, 2);
+    bool error_flag = false;
+    section_properties(kit, m, s, error_flag);
+    const double Iw = section_value(m, s, sec_Iw);
+    const double It = section_value(m, s, sec_It);
+    const double nu = material_value(m, mat, 2);
+    const double L = m.beam_lengths(b);
+    // NaN ratios (a section of zeros) are not above the bound and take the second branch.
+    const double lc = Iw / It > 10000.0 ? std::sqrt(((nu * 2 + 2) * Iw) / It) : 0.2 * L;
+    const double q = L / (lc * m.eps_t_limit) + 0.5;
+    const int ndiv = divisions_from(q);
+    m.beam_refs(b, 3) = ndiv;
+    return ndiv;
+}
+
+int count_elements(kit::Kit& kit, Model& m) {
+    int sum = 0;
+    for (int b = 1; b <= m.n_beams && b <= max_beams; ++b) sum += beam_divisions(kit, m, b);
+    return sum;
+}
+
+int element_beam(const Model& m, int e) {
+    if (e < 1) return -1;
+    int sum = 0;
+    for (int j = 1; j <= m.n_beams && j <= max_beams; ++j) {
+        sum += m.beam_refs(j, 3);
+        if (sum >= e) return j;
+    }
+    return -1;
+}
+
+double element_length(kit::Kit& kit, Model& m, int e) {
+    const int j = element_beam(m, e);
+    if (j < 1) return 0.0;
+    const int ndiv = beam_divisions(kit, m, j);
+    return m.beam_lengths(j) / ndiv;
+}
+
+double max_element_eps(kit::Kit& kit, Model& m) {
+    m.n_elements = count_elements(kit, m);
+    double result = -1.0;
+    for (int e = 1; e <= m.n_elements; ++e) {
+        const int j = element_beam(m, e);
+        if (j < 1) continue;
+        const int s = m.beam_refs(j, 1);
+        const int mat = m.beam_refs(j, 2);
+        const double Iw = section_value(m, s, sec_Iw);
+        const double It = section_value(m, s, sec_It);
+        const double E = material_value(m, mat, 1);
+        const double G = E / ((1 + material_value(m, mat, 2)) * 2);
+        const double Le = m.beam_lengths(j) / beam_divisions(kit, m, j);
+        const double eps = std::sqrt((It * G) / (Iw * E)) * Le;
+        // Not "max": a NaN takes over the running result, as the comparison gives.
+        result = result > eps ? result : eps;
+    }
+    return result;
+}
+
+double total_length(const Model& m) {
+    double sum = 0.0;
+    for (int b = 1; b <= m.n_beams && b <= max_beams; ++b) sum += m.beam_lengths(b);
+    return sum;
+}
+
+bool starts_new_beam(const Model& m, int e) {
+    return e == 1 || element_beam(m, e) != element_beam(m, e - 1);
+}
+
+int point_to_node(kit::Kit& kit, Model& m, int p) {
+    const int n_elements = count_elements(kit, m);
+    if (p == m.n_points) return n_elements + 1;
+    if (p < 1 || p > m.n_beams || p > max_beams) return -1;
+    int node = 1;
+    for (int b = 1; b < p; ++b) node += m.beam_refs(b, 3);
+    return node;
+}
+
+ElementProperties element_properties(const Model& m, int e) {
+    ElementProperties p;
+    const int j = element_beam(m, e);
+    if (j < 1) return p;
+    const int s = m.beam_refs(j, 1);
+    const int mat = m.beam_refs(j, 2);
+    p.A = section_value(m, s, sec_A);
+    p.Iy = section_value(m, s, sec_Iy);
+    p.Iz = section_value(m, s, sec_Iz);
+    p.Iw = section_value(m, s, sec_Iw);
+    p.It = section_value(m, s, sec_It);
+    p.im = section_value(m, s, sec_im);
+    p.zm = section_value(m, s, sec_zm);
+    p.beta_w = section_value(m, s, sec_beta_w);
+    p.zs = section_value(m, s, sec_zs);
+    p.E = material_value(m, mat, 1);
+    p.G = p.E / ((1 + material_value(m, mat, 2)) * 2);
+    return p;
+}
+
+BeamLoad element_beam_load(const Model& m, int e) {
+    BeamLoad load;
+    const int j = element_beam(m, e);
+    if (j < 1) return load;
+    for (int i = 1; i <= m.n_beam_loads && i <= max_beams; ++i) {
+        if (row_number(m.beam_load_data(i, 1)) != j) continue;
+        load = BeamLoad{m.beam_load_data(i, 2), m.beam_load_data(i, 3), m.beam_load_data(i, 4)};
+    }
+    return load;
+}
+
+BeamSpring element_beam_spring(const Model& m, int e) {
+    BeamSpring spring;
+    const int j = element_beam(m, e);
+    if (j < 1) return spring;
+    const auto& d = m.beam_spring_data;
+    for (int i = 1; i <= m.n_beam_springs && i <= max_beams; ++i) {
+        if (row_number(d(i, 1)) != j) continue;
+        spring = BeamSpring{d(i, 2) * 0.001, d(i, 3) * 0.001, d(i, 4),
+                            d(i, 5) * 1000,  d(i, 6) * 1000,  d(i, 7)};
+    }
+    return spring;
+}
+
+NodeLoad node_load(kit::Kit& kit, Model& m, int i) {
+    NodeLoad load;
+    if (i < 1 || i > max_points) return load;
+    const auto& d = m.node_load_data;
+    load.node = point_to_node(kit, m, row_number(d(i, 1)));
+    load.Fx = d(i, 2) * 1000;
+    load.Fz = d(i, 3) * 1000;
+    load.z_Fz = d(i, 4);
+    load.My = d(i, 5) * 1e6;
+    return load;
+}
+
+NodeSpring node_spring(kit::Kit& kit, Model& m, int i) {
+    NodeSpring spring;
+    if (i < 1 || i > max_points) return spring;
+    const auto& d = m.node_spring_data;
+    spring.node = point_to_node(kit, m, row_number(d(i, 1)));
+    spring.Cw = d(i, 2);
+    spring.Cv = d(i, 3);
+    spring.z_Cv = d(i, 4);
+    spring.Cphi_x = d(i, 5) * 1e6;
+    spring.Cphi_y = d(i, 6) * 1e6;
+    spring.Cwarp = d(i, 7) * 1e12;
+    return spring;
+}
+
+SupportDofs support_dofs(kit::Kit& kit, Model& m, int s, int mode) {
+    SupportDofs dofs;
+    if (s < 1 || s > max_points) return dofs;
+    const auto& d = m.support_data;
+    dofs.node = point_to_node(kit, m, d(s, 1));
+    // Stored order: u, v, w, phi_x, phi_y, phi_z, phi_x' in columns 2-8.
+    const int u = d(s, 2), v = d(s, 3), w = d(s, 4), phi_x = d(s, 5), phi_y = d(s, 6),
+              phi_z = d(s, 7), warp = d(s, 8);
+    switch (mode) {
+        case 0: dofs.count = 3; dofs.flags = {u, w, phi_y, 0, 0, 0, 0}; break;
+        case 1: dofs.count = 7; dofs.flags = {1, v, phi_z, 1, 1, phi_x, warp}; break;
+        case 2: dofs.count = 7; dofs.flags = {1, 1, 1, 1, 1, phi_x, warp}; break;
+        case 3: dofs.count = 7; dofs.flags = {1, 1, 1, w, phi_y, 1, 1}; break;
+        case 4: dofs.count = 7; dofs.flags = {1, v, phi_z, 1, 1, 1, 1}; break;
+        default: break;
+    }
+    return dofs;
+}
+
+}  // namespace tarnovel

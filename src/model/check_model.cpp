@@ -1,0 +1,131 @@
+#include "model/check_model.h"
+
+#include "model/input_tables.h"
+
+namespace tarnovel {
+namespace {
+
+std::string padded(const char* name) {
+    std::string text(name);
+    text.resize(15, ' ');
+    return text;
+}
+
+void error_box(kit::Kit& kit, bool& error_flag, const std::string& text) {
+    kit.message_box(kit::Buttons::ok, kit::Icon::stop, 1, text, "ERROR");
+    error_flag = true;
+}
+
+void sort_tables(kit::Kit& kit) {
+    for (const TableInfo& t : all_tables) {
+        kit.select_dialog(t.page);
+        kit.grid_sort(t.grid, 1);
+    }
+}
+
+// Counts every table and numbers the Beams, Materials and Sections rows 1..n.
+void count_and_renumber(kit::Kit& kit, Model& m) {
+    for (const TableInfo& t : all_tables) {
+        kit.select_dialog(t.page);
+        const int count = table_row_count(kit, t.grid);
+        m.*(t.count) = count;
+        if (t.count == &Model::n_beams) m.n_points = m.n_beams + 1;
+        if (t.renumbered)
+            for (int i = 1; i <= count; ++i) kit.grid_put_integer(t.grid, 1, i, i);
+    }
+}
+
+void show_model_status(kit::Kit& kit, const Model& m) {
+    if (!kit.load_dialog(model_status_dialog_id)) return;
+    kit.select_dialog(model_status_dialog_id);
+    kit.put_integer(1037, m.n_beams);
+    kit.put_integer(1039, m.n_materials);
+    kit.put_integer(1038, m.n_sections);
+    kit.put_integer(1040, m.n_supports);
+    kit.put_integer(1041, m.n_node_springs);
+    kit.put_integer(1042, m.n_beam_springs);
+    kit.put_integer(1043, m.n_node_loads);
+    kit.put_integer(1044, m.n_beam_loads);
+    kit.show_modal(model_status_dialog_id);
+    kit.unload_dialog(model_status_dialog_id);
+}
+
+enum class Check { none_defined, limit_exceeded, count_mismatch };
+
+struct CountCheck {
+    const char* entity;
+    Check kind;
+    bool (*fails)(const Model&);
+};
+
+// The checks in the order in which they run and report.
+const CountCheck count_checks[] = {
+    {"BEAMS", Check::none_defined, [](const Model& m) { return m.n_beams < 1; }},
+    {"BEAMS", Check::limit_exceeded, [](const Model& m) { return m.n_beams > 20; }},
+    {"MATERIALS", Check::count_mismatch, [](const Model& m) { return m.n_materials > m.n_beams; }},
+    {"MATERIALS", Check::none_defined, [](const Model& m) { return m.n_materials < 1; }},
+    {"MATERIALS", Check::limit_exceeded, [](const Model& m) { return m.n_materials > 20; }},
+    {"SECTIONS", Check::count_mismatch, [](const Model& m) { return m.n_sections > m.n_beams; }},
+    {"SECTIONS", Check::none_defined, [](const Model& m) { return m.n_sections < 1; }},
+    {"SECTIONS", Check::limit_exceeded, [](const Model& m) { return m.n_sections > 20; }},
+    {"SUPPORTS", Check::count_mismatch, [](const Model& m) { return m.n_supports > m.n_points; }},
+    {"SUPPORTS", Check::none_defined, [](const Model& m) { return m.n_supports < 1; }},
+    {"SUPPORTS", Check::limit_exceeded, [](const Model& m) { return m.n_supports > 21; }},
+    {"NODAL SPRINGS", Check::count_mismatch,
+     [](const Model& m) { return m.n_node_springs > m.n_points; }},
+    {"NODAL SPRINGS", Check::limit_exceeded, [](const Model& m) { return m.n_node_springs > 21; }},
+    {"BEAM SPRINGS", Check::count_mismatch,
+     [](const Model& m) { return m.n_beam_springs > m.n_beams; }},
+    {"BEAM SPRINGS", Check::limit_exceeded, [](const Model& m) { return m.n_beam_springs > 20; }},
+    {"NODAL LOADS", Check::count_mismatch,
+     [](const Model& m) { return m.n_node_loads > m.n_points; }},
+    {"NODAL LOADS", Check::limit_exceeded, [](const Model& m) { return m.n_node_loads > 21; }},
+    {"BEAM LOADS", Check::count_mismatch,
+     [](const Model& m) { return m.n_beam_loads > m.n_beams; }},
+    {"BEAM LOADS", Check::limit_exceeded, [](const Model& m) { return m.n_beam_loads > 20; }},
+};
+
+void run_checks(kit::Kit& kit, Model& m, bool& error_flag) {
+    for (const CountCheck& check : count_checks) {
+        m.entity_name = padded(check.entity);
+        if (!check.fails(m)) continue;
+        switch (check.kind) {
+            case Check::none_defined: msg_none_defined(kit, error_flag, m.entity_name); break;
+            case Check::limit_exceeded: msg_limit_exceeded(kit, error_flag, m.entity_name); break;
+            case Check::count_mismatch: msg_count_mismatch(kit, error_flag, m.entity_name); break;
+        }
+    }
+}
+
+}  // namespace
+
+void msg_none_defined(kit::Kit& kit, bool& error_flag, const std::string& name) {
+    error_box(kit, error_flag, "No " + name + " defined");
+}
+
+void msg_limit_exceeded(kit::Kit& kit, bool& error_flag, const std::string& name) {
+    error_box(kit, error_flag, "Limits of " + name + " exceeded");
+}
+
+void msg_count_mismatch(kit::Kit& kit, bool& error_flag, const std::string& name) {
+    error_box(kit, error_flag, "Number of " + name + " do not match");
+}
+
+void msg_no_errors(kit::Kit& kit) {
+    kit.message_box(kit::Buttons::ok, kit::Icon::information, 1, "No Errors detected",
+                    "Information");
+}
+
+void check_model(kit::Kit& kit, Model& m, int mode, bool& error_flag) {
+    error_flag = false;
+    sort_tables(kit);
+    if (mode != check_mode_sort) count_and_renumber(kit, m);
+    if (mode == check_mode_status) show_model_status(kit, m);
+    if (mode == check_mode_verify || mode == check_mode_solve) {
+        run_checks(kit, m, error_flag);
+        if (mode == check_mode_verify && !error_flag) msg_no_errors(kit);
+    }
+    kit.select_dialog(tab_dialog_id);
+}
+
+}  // namespace tarnovel
