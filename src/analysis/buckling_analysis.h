@@ -1,0 +1,33 @@
+// One linear buckling analysis of the meshed member: the critical load factor lambda of
+// (K + lambda G) x = 0 and its mode shape, for lateral torsional (LT), torsional (T) or
+// flexural buckling about y (BKy) or z (BKz).
+#pragma once
+
+#include <Eigen/Core>
+#include <vector>
+
+#include "kit/kit.h"
+#include "model/model.h"
+
+namespace tarnovel {
+
+enum BucklingMode { mode_LT = 1, mode_T = 2, mode_BKy = 3, mode_BKz = 4 };
+
+// analysis_status of a mode whose free degrees of freedom leave the member a mechanism.
+constexpr int buckling_mechanism_status = 3;
+
+// Assembles K (elements, springs along beams and at points) and G (from the section forces
+// end_forces of the first-order analysis [N, N mm], six per element, the beam loads and the
+// heights of the loads at points), suppresses what the mode does not use and what the
+// supports fix, and solves. The mesh must be current (n_elements, n_nodes, ndiv).
+// On success (status 0) critical_load_factor is set and the mode's columns of eigenmodes
+// (n_nodes x 10) are written and scaled to a largest absolute value of 1: LT 1-4 (v, phi_x,
+// phi_z, phi_x'), T 5-6 (phi_x, phi_x'), BKy 7-8 (w, phi_y), BKz 9-10 (v, phi_z). Otherwise
+// critical_load_factor is 0 and eigenmodes untouched: status 2 when the eigen solution
+// failed or a matrix held a value that is not finite, buckling_mechanism_status when the
+// member is not held against a rigid motion of the mode.
+void buckling_analysis(kit::Kit& kit, Model& model, int mode, int n_end_forces,
+                       const std::vector<double>& end_forces, double& critical_load_factor,
+                       Eigen::MatrixXd& eigenmodes, int& analysis_status);
+
+}  // namespace tarnovel

@@ -1,0 +1,55 @@
+#include "analysis/member_rows.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/fortran_format.h"
+
+namespace tarnovel {
+namespace {
+
+std::string padded(const char* name) {
+    std::string text(name);
+    text.resize(15, ' ');
+    return text;
+}
+
+// The number of a spring or load row as the lookups take it: truncated toward zero.
+long long row_number(double value) {
+    return std::fabs(value) < 9.0e15 ? static_cast<long long>(value) : -1;
+}
+
+// Rows 1..count of one table (at most its capacity); a number outside 1..limit fails.
+void check_rows(kit::Kit& kit, Model& m, const char* entity, const char* what, int count,
+                int capacity, int limit, auto number_of_row, bool& error_flag) {
+    m.entity_name = padded(entity);
+    for (int i = 1; i <= count && i <= capacity; ++i) {
+        const long long p = number_of_row(i);
+        if (p >= 1 && p <= limit) continue;
+        kit.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
+                        std::string(what) + format_integer_field(p, 5) + " of " + m.entity_name +
+                            " not defined",
+                        "ERROR");
+        error_flag = true;
+    }
+}
+
+}  // namespace
+
+void check_member_rows(kit::Kit& kit, Model& m, bool& error_flag) {
+    error_flag = false;
+    const int points = m.n_points;
+    const int beams = m.n_beams;
+    check_rows(kit, m, "SUPPORTS", "Point No.", m.n_supports, max_points, points,
+               [&m](int i) { return static_cast<long long>(m.support_data(i, 1)); }, error_flag);
+    check_rows(kit, m, "NODAL SPRINGS", "Point No.", m.n_node_springs, max_points, points,
+               [&m](int i) { return row_number(m.node_spring_data(i, 1)); }, error_flag);
+    check_rows(kit, m, "BEAM SPRINGS", "Beam No.", m.n_beam_springs, max_beams, beams,
+               [&m](int i) { return row_number(m.beam_spring_data(i, 1)); }, error_flag);
+    check_rows(kit, m, "NODAL LOADS", "Point No.", m.n_node_loads, max_points, points,
+               [&m](int i) { return row_number(m.node_load_data(i, 1)); }, error_flag);
+    check_rows(kit, m, "BEAM LOADS", "Beam No.", m.n_beam_loads, max_beams, beams,
+               [&m](int i) { return row_number(m.beam_load_data(i, 1)); }, error_flag);
+}
+
+}  // namespace tarnovel

@@ -1,0 +1,184 @@
+#include "analysis/rigid_motion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "analysis/mesh.h"
+
+namespace tarnovel {
+namespace {
+
+// A rigid motion of the member is a = translation, b = rotation (slope along x) and, in the
+// lateral-torsional mode, c = twist. Everything that holds the member restrains a linear
+// combination of them; the member is a mechanism when these combinations leave a motion free.
+using Restraint = std::array<double, 3>;
+
+struct Holds {
+    int dimension = 0;
+    std::vector<Restraint> restraints;
+    void add(double a, double b, double c = 0.0) { restraints.push_back({a, b, c}); }
+};
+
+int row_number(double value) {
+    return std::fabs(value) < 2147483647.0 ? static_cast<int>(value) : 0;
+}
+
+double point_position(const Model& m, int p) {
+    double x = 0.0;
+    for (int b = 1; b < p && b <= m.n_beams; ++b) x += m.beam_lengths(b);
+    return x;
+}
+
+bool on_member(const Model& m, int p) { return p >= 1 && p <= m.n_points && p <= max_points; }
+
+// zm at a point as the analyses take it: of the element that ends there (element 1 at the
+// first point).
+double zm_at_point(const Model& m, int p) {
+    int node = 1;
+    for (int b = 1; b < p && b <= m.n_beams; ++b) node += m.beam_refs(b, 3);
+    return element_properties(m, std::max(node - 1, 1)).zm;
+}
+
+// The rank of the restraints, on coordinates scaled to the member's length and the largest
+// height lever so that the elimination compares numbers of one size.
+int restraint_rank(Holds holds, double length) {
+    double lever = 0.0;
+    for (const Restraint& r : holds.restraints) lever = std::max(lever, std::fabs(r[2]));
+    const double scale[3] = {1.0, length > 0 ? length : 1.0, lever > 0 ? lever : 1.0};
+    for (Restraint& r : holds.restraints)
+        for (int j = 0; j < 3; ++j) r[j] /= scale[j];
+    int rank = 0;
+    std::vector<Restraint>& rows = holds.restraints;
+    for (int col = 0; col < holds.dimension && rank < static_cast<int>(rows.size()); ++col) {
+        size_t pivot = rank;
+        for (size_t i = rank; i < rows.size(); ++i)
+            if (std::fabs(rows[i][col]) > std::fabs(rows[pivot][col])) pivot = i;
+        if (!(std::fabs(rows[pivot][col]) > 1e-12)) continue;
+        std::swap(rows[pivot], rows[rank]);
+        for (size_t i = rank + 1; i < rows.size(); ++i) {
+            const double f = rows[i][col] / rows[rank][col];
+            for (int j = col; j < 3; ++j) rows[i][j] -= f * rows[rank][j];
+        }
+        ++rank;
+    }
+    return rank;
+}
+
+bool fixed(int flag) { return flag == 1; }
+
+// The restraints of the vertical plane: w = a + b x with phi_y = -b.
+void vertical_holds(const Model& m, Holds& h) {
+    h.dimension = 2;
+    for (int s = 1; s <= m.n_supports && s <= max_points; ++s) {
+        const int p = m.support_data(s, 1);
+        if (!on_member(m, p)) continue;
+        if (fixed(m.support_data(s, 4))) h.add(1.0, point_position(m, p));
+        if (fixed(m.support_data(s, 6))) h.add(0.0, 1.0);
+    }
+    for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
+        const int p = row_number(m.node_spring_data(i, 1));
+        if (!on_member(m, p)) continue;
+        if (m.node_spring_data(i, 2) > 0) h.add(1.0, point_position(m, p));
+        if (m.node_spring_data(i, 6) > 0) h.add(0.0, 1.0);
+    }
+}
+
+// The restraints of the lateral plane, v = a + b x with phi_z = b; with_twist adds the twist c,
+// which moves a point at height z laterally by -(z - zm) c.
+void lateral_holds(const Model& m, bool with_twist, Holds& h) {
+    h.dimension = with_twist ? 3 : 2;
+    const double t = with_twist ? 1.0 : 0.0;
+    for (int s = 1; s <= m.n_supports && s <= max_points; ++s) {
+        const int p = m.support_data(s, 1);
+        if (!on_member(m, p)) continue;
+        if (fixed(m.support_data(s, 3))) h.add(1.0, point_position(m, p));
+        if (fixed(m.support_data(s, 7))) h.add(0.0, 1.0);
+        if (with_twist && fixed(m.support_data(s, 5))) h.add(0.0, 0.0, 1.0);
+    }
+    for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
+        const int p = row_number(m.node_spring_data(i, 1));
+        if (!on_member(m, p)) continue;
+        const double zm = zm_at_point(m, p);
+        if (m.node_spring_data(i, 3) > 0)
+            h.add(1.0, point_position(m, p), t * (zm - m.node_spring_data(i, 4)));
+        if (with_twist && m.node_spring_data(i, 5) > 0) h.add(0.0, 0.0, 1.0);
+    }
+}
+
+// The bedding and the shear stiffness along the beams, from the first element of each beam.
+void beam_holds(const Model& m, int mode, Holds& h) {
+    double x0 = 0.0;
+    int e = 1;
+    for (int j = 1; j <= m.n_beams && j <= max_beams; ++j) {
+        const double length = m.beam_lengths(j);
+        const double x1 = x0 + length;
+        const BeamSpring sp = element_beam_spring(m, e);
+        const double zm = element_properties(m, e).zm;
+        const bool segment = length > 0;  // two distinct points of the member
+        switch (mode) {
+            case 0:
+            case 3:
+                if (sp.cw > 0 && segment) h.add(1.0, x0), h.add(1.0, x1);
+                break;
+            case 1:
+                if (sp.cv > 0 && segment) h.add(1.0, x0, zm - sp.z_cv), h.add(1.0, x1, zm - sp.z_cv);
+                if (sp.cphi_x > 0 && segment) h.add(0.0, 0.0, 1.0);
+                if (sp.S > 0 && segment) h.add(0.0, 1.0);
+                break;
+            case 2:
+                if (sp.cv > 0 && segment && zm != sp.z_cv) h.add(1.0, 0.0);
+                if (sp.cphi_x > 0 && segment) h.add(1.0, 0.0);
+                break;
+            case 4:
+                if (sp.cv > 0 && segment) h.add(1.0, x0), h.add(1.0, x1);
+                if (sp.S > 0 && segment) h.add(0.0, 1.0);
+                break;
+        }
+        x0 = x1;
+        e += m.beam_refs(j, 3);
+    }
+}
+
+// Torsion alone: the twist is held by a phi_x support, a torsional spring, or a lateral
+// spring off the shear centre.
+void torsion_holds(const Model& m, Holds& h) {
+    h.dimension = 1;
+    for (int s = 1; s <= m.n_supports && s <= max_points; ++s)
+        if (on_member(m, m.support_data(s, 1)) && fixed(m.support_data(s, 5))) h.add(1.0, 0.0);
+    for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
+        const int p = row_number(m.node_spring_data(i, 1));
+        if (!on_member(m, p)) continue;
+        const bool lever = m.node_spring_data(i, 4) != zm_at_point(m, p);
+        if (m.node_spring_data(i, 5) > 0 || (m.node_spring_data(i, 3) > 0 && lever)) h.add(1.0, 0.0);
+    }
+}
+
+bool axial_held(const Model& m) {
+    for (int s = 1; s <= m.n_supports && s <= max_points; ++s)
+        if (on_member(m, m.support_data(s, 1)) && fixed(m.support_data(s, 2))) return true;
+    return false;
+}
+
+}  // namespace
+
+bool is_mechanism(const Model& m, int mode) {
+    Holds h;
+    switch (mode) {
+        case 0:
+            if (!axial_held(m)) return true;
+            vertical_holds(m, h);
+            break;
+        case 1: lateral_holds(m, true, h); break;
+        case 2: torsion_holds(m, h); break;
+        case 3: vertical_holds(m, h); break;
+        case 4: lateral_holds(m, false, h); break;
+        default: return false;
+    }
+    beam_holds(m, mode, h);
+    const int dimension = h.dimension;
+    return restraint_rank(std::move(h), total_length(m)) < dimension;
+}
+
+}  // namespace tarnovel
