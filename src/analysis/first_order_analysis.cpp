@@ -1,0 +1,270 @@
+// The first-order analysis: element stiffness and consistent loads in the vertical plane,
+// assembled into one dense system with springs, point loads and supports, solved by an LU
+// factorization, then turned back into section forces at the element ends.
+#include "analysis/first_order_analysis.h"
+
+#include <Eigen/Dense>
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "analysis/element_matrices.h"
+#include "analysis/lapack.h"
+#include "analysis/mesh.h"
+
+namespace tarnovel {
+
+namespace {
+
+using ElementMatrix = Eigen::Matrix<double, 6, 6>;
+using ElementVector = Eigen::Matrix<double, 6, 1>;
+
+// The largest mesh: every beam at the upper limit of 50 elements.
+constexpr int max_elements = max_beams * 50;
+
+// The element matrices and consistent load vectors of the whole mesh (element k at k - 1).
+struct PlaneElements {
+    std::vector<ElementMatrix> stiffness;
+    std::vector<ElementVector> load;
+    bool bedding = false;
+};
+
+// Local order u1, w1, phi1, u2, w2, phi2. The w/phi_y part is E Iy times the bending matrix
+// plus cw times the foundation matrix; since phi_y = -dw/dx, the rotation rows and columns
+// change sign. u is coupled with neither w nor phi_y.
+ElementMatrix plane_element_matrix(double E, double A, double Iy, double cw, double L) {
+    const Eigen::Matrix4d bending =
+        E * Iy * cubic_bending_matrix(L) + cw * cubic_foundation_matrix(L);
+    ElementMatrix k = ElementMatrix::Zero();
+    const double axial = E * A / L;
+    k(0, 0) = axial;
+    k(3, 3) = axial;
+    k(0, 3) = -axial;
+    k(3, 0) = -axial;
+    constexpr int position[4] = {1, 2, 4, 5};
+    constexpr double sign[4] = {1.0, -1.0, 1.0, -1.0};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) k(position[i], position[j]) = sign[i] * sign[j] * bending(i, j);
+    return k;
+}
+
+// Uniform qx and qz over the element; the end moments follow the phi_y sign.
+ElementVector plane_element_load(double qx, double qz, double L) {
+    ElementVector f;
+    f << qx * L / 2, qz * L / 2, -qz * L * L / 12, qx * L / 2, qz * L / 2, qz * L * L / 12;
+    return f;
+}
+
+// The element matrix is computed for the first element of each beam and reused for the
+// beam's other elements, which share its length, section, material and bedding.
+PlaneElements build_elements(kit::Kit& kit, Model& model, int n_elements) {
+    PlaneElements elements;
+    elements.stiffness.resize(n_elements);
+    elements.load.resize(n_elements);
+    for (int e = 1; e <= n_elements; ++e) {
+        const ElementProperties p = element_properties(model, e);
+        const double cw = element_beam_spring(model, e).cw;
+        const double L = element_length(kit, model, e);
+        if (e == 1 || starts_new_beam(model, e))
+            elements.stiffness[e - 1] = plane_element_matrix(p.E, p.A, p.Iy, cw, L);
+        else
+            elements.stiffness[e - 1] = elements.stiffness[e - 2];
+        if (cw > 0 && L > 0) elements.bedding = true;
+    }
+    for (int e = 1; e <= n_elements; ++e) {
+        const BeamLoad q = element_beam_load(model, e);
+        const double L = element_length(kit, model, e);
+        elements.load[e - 1] = plane_element_load(q.qx, q.qz, L);
+    }
+    return elements;
+}
+
+// The system over the 3 n_nodes degrees of freedom, node n at 3(n - 1) .. 3n - 1.
+struct PlaneSystem {
+    Eigen::MatrixXd stiffness;
+    Eigen::VectorXd load;
+};
+
+// Adds element k's matrix and load into the rows and columns of its two nodes.
+PlaneSystem assemble(const PlaneElements& elements, int n_nodes) {
+    const int n_dofs = 3 * n_nodes;
+    PlaneSystem system{Eigen::MatrixXd::Zero(n_dofs, n_dofs), Eigen::VectorXd::Zero(n_dofs)};
+    const int n_elements = static_cast<int>(elements.stiffness.size());
+    for (int k = 0; k < n_elements; ++k) {
+        const int first = 3 * k;
+        system.stiffness.block<6, 6>(first, first) += elements.stiffness[k];
+        system.load.segment<6>(first) += elements.load[k];
+    }
+    return system;
+}
+
+bool on_member(int node, int n_nodes) {
+    return node >= 1 && node <= n_nodes;
+}
+
+void add_node_springs(kit::Kit& kit, Model& model, PlaneSystem& system, PlaneHolds& holds) {
+    const int n_nodes = static_cast<int>(holds.u_fixed.size());
+    const int n_rows = std::min(model.n_node_springs, max_points);
+    for (int i = 1; i <= n_rows; ++i) {
+        const NodeSpring s = node_spring(kit, model, i);
+        if (!on_member(s.node, n_nodes)) continue;
+        const int w = 3 * s.node - 2;
+        system.stiffness(w, w) += s.Cw;
+        system.stiffness(w + 1, w + 1) += s.Cphi_y;
+        holds.cw_spring[s.node - 1] += s.Cw;
+        holds.cphi_y_spring[s.node - 1] += s.Cphi_y;
+    }
+}
+
+void add_node_loads(kit::Kit& kit, Model& model, PlaneSystem& system, int n_nodes) {
+    const int n_rows = std::min(model.n_node_loads, max_points);
+    for (int i = 1; i <= n_rows; ++i) {
+        const NodeLoad f = node_load(kit, model, i);
+        if (!on_member(f.node, n_nodes)) continue;
+        const int u = 3 * f.node - 3;
+        system.load(u) += f.Fx;
+        system.load(u + 1) += f.Fz;
+        system.load(u + 2) += f.My;
+    }
+}
+
+// A fixed degree of freedom keeps only a unit diagonal and a zero load, so it comes out as
+// exactly 0 whatever springs or loads were put on it before.
+void fix_dof(PlaneSystem& system, int d) {
+    system.stiffness.row(d).setZero();
+    system.stiffness.col(d).setZero();
+    system.stiffness(d, d) = 1.0;
+    system.load(d) = 0.0;
+}
+
+void apply_supports(kit::Kit& kit, Model& model, PlaneSystem& system, PlaneHolds& holds) {
+    const int n_nodes = static_cast<int>(holds.u_fixed.size());
+    const int n_rows = std::min(model.n_supports, max_points);
+    for (int s = 1; s <= n_rows; ++s) {
+        const SupportDofs dofs = support_dofs(kit, model, s, 0);
+        if (!on_member(dofs.node, n_nodes)) continue;
+        std::vector<char>* fixed[3] = {&holds.u_fixed, &holds.w_fixed, &holds.phi_y_fixed};
+        for (int c = 0; c < 3; ++c) {
+            if (dofs.flags[c] != 1) continue;
+            fix_dof(system, 3 * (dofs.node - 1) + c);
+            (*fixed[c])[dofs.node - 1] = 1;
+        }
+    }
+}
+
+// Solves in place: on success the load vector holds the displacements. Returns the INFO of
+// the factorization, or of the solve when the factorization succeeded.
+int solve_in_place(PlaneSystem& system) {
+    const int n = static_cast<int>(system.load.size());
+    const int nrhs = 1;
+    std::vector<int> pivots(n);
+    int info = 0;
+    dgetrf_(&n, &n, system.stiffness.data(), &n, pivots.data(), &info);
+    if (info != 0) return info;
+    const char trans = 'N';
+    dgetrs_(&trans, &n, &nrhs, system.stiffness.data(), &n, pivots.data(), system.load.data(), &n,
+            &info);
+    return info;
+}
+
+// Section forces: the start values of K u - f are negated, so that N is tension, M sags
+// towards positive w and V = dM/dx at both ends.
+std::vector<double> section_end_forces(const PlaneElements& elements,
+                                       const Eigen::VectorXd& displacements) {
+    const int n_elements = static_cast<int>(elements.stiffness.size());
+    std::vector<double> forces(6 * elements.stiffness.size());
+    for (int k = 0; k < n_elements; ++k) {
+        const ElementVector f =
+            elements.stiffness[k] * displacements.segment<6>(3 * k) - elements.load[k];
+        for (int i = 0; i < 3; ++i) {
+            forces[6 * k + i] = -f(i);
+            forces[6 * k + 3 + i] = f(3 + i);
+        }
+    }
+    return forces;
+}
+
+bool all_finite(const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+PlaneHolds::PlaneHolds(int n_nodes)
+    : u_fixed(n_nodes, 0),
+      w_fixed(n_nodes, 0),
+      phi_y_fixed(n_nodes, 0),
+      cw_spring(n_nodes, 0.0),
+      cphi_y_spring(n_nodes, 0.0) {}
+
+bool is_plane_mechanism(const PlaneHolds& holds) {
+    const size_t n_nodes = holds.u_fixed.size();
+    bool u_held = false;
+    bool phi_y_held = false;
+    std::set<size_t> w_nodes;
+    for (size_t n = 0; n < n_nodes; ++n) {
+        // No spring acts along the member, so only a support holds u.
+        if (holds.u_fixed[n]) u_held = true;
+        if (holds.w_fixed[n] || holds.cw_spring[n] > 0) w_nodes.insert(n);
+        if (holds.phi_y_fixed[n] || holds.cphi_y_spring[n] > 0) phi_y_held = true;
+    }
+    // The rigid motions in the plane are w = a + b x with phi_y = -b: a hold of w at one
+    // node removes one combination, a second node or any phi_y hold the other; a bedding of
+    // positive length removes both.
+    const bool w_held = holds.bedding || w_nodes.size() >= 2 || (w_nodes.size() == 1 && phi_y_held);
+    return !u_held || !w_held;
+}
+
+FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forces) {
+    FirstOrderSolution solution;
+    const int n_elements = model.n_elements;
+    const int n_nodes = model.n_nodes;
+    if (n_elements < 1 || n_elements > max_elements || n_nodes != n_elements + 1 ||
+        n_end_forces != 6 * n_elements) {
+        solution.status = first_order_bad_mesh;
+        return solution;
+    }
+
+    const PlaneElements elements = build_elements(kit, model, n_elements);
+    PlaneSystem system = assemble(elements, n_nodes);
+    PlaneHolds holds(n_nodes);
+    holds.bedding = elements.bedding;
+    add_node_springs(kit, model, system, holds);
+    add_node_loads(kit, model, system, n_nodes);
+    apply_supports(kit, model, system, holds);
+    if (is_plane_mechanism(holds)) {
+        solution.status = first_order_mechanism;
+        return solution;
+    }
+
+    solution.status = solve_in_place(system);
+    if (solution.status != 0) return solution;
+    const Eigen::VectorXd& u = system.load;
+    if (!u.allFinite()) {
+        solution.status = first_order_not_finite;
+        return solution;
+    }
+    std::vector<double> forces = section_end_forces(elements, u);
+    if (!all_finite(forces)) {
+        solution.status = first_order_not_finite;
+        return solution;
+    }
+    solution.displacements.assign(u.data(), u.data() + u.size());
+    solution.node_deflections.resize(n_nodes);
+    for (int n = 1; n <= n_nodes; ++n) solution.node_deflections[n - 1] = u(3 * n - 2);
+    solution.end_forces = std::move(forces);
+    return solution;
+}
+
+int first_order_analysis(kit::Kit& kit, Model& model, int n_end_forces,
+                         std::vector<double>& node_deflections, std::vector<double>& end_forces) {
+    FirstOrderSolution solution = solve_first_order(kit, model, n_end_forces);
+    if (solution.status != 0) return solution.status;
+    node_deflections = std::move(solution.node_deflections);
+    end_forces = std::move(solution.end_forces);
+    return 0;
+}
+
+}  // namespace tarnovel
