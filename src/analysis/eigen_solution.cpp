@@ -13,15 +13,17 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// The eigenvalue quotient, or +infinity for an infinite or (first member of a) complex value.
+// The eigenvalue quotient, or +infinity for an infinite value, the first member of a complex
+// pair, or a quotient that is not a number.
 double eigen_quotient(double alphar, double alphai, double beta) {
-    if (std::abs(beta) > eigen_tolerance && alphai < eigen_tolerance) return alphar / beta;
-    return infinity;
+    if (!(std::abs(beta) > eigen_tolerance && alphai < eigen_tolerance)) return infinity;
+    const double quotient = alphar / beta;
+    return std::isnan(quotient) ? infinity : quotient;
 }
 
 // Index of the smallest positive quotient (the later on ties), -1 when none was picked.
 EigenSelection smallest_positive(const Eigen::VectorXd& quotient) {
-    EigenSelection s{smallest_start, -1};
+    EigenSelection s{eigen_smallest_start, -1};
     for (Eigen::Index i = 0; i < quotient.size(); ++i) {
         const double q = quotient(i);
         if (!(q > 0.0)) continue;
@@ -33,7 +35,7 @@ EigenSelection smallest_positive(const Eigen::VectorXd& quotient) {
 
 // The running largest quotient; an infinite one can never set the index (inf - inf is NaN).
 EigenSelection largest(const Eigen::VectorXd& quotient) {
-    EigenSelection s{largest_start, -1};
+    EigenSelection s{eigen_largest_start, -1};
     for (Eigen::Index i = 0; i < quotient.size(); ++i) {
         const double q = quotient(i);
         s.lambda = s.lambda > q ? s.lambda : q;
@@ -63,10 +65,16 @@ Eigen::VectorXd equilibration_factors(const Eigen::MatrixXd& K) {
     return d;
 }
 
-// K := D K D and G := D (-G) D in place, the pencil (K, -G) that the driver takes.
+// K := D K D and G := D (-G) D in place (no second n x n copy), the pencil (K, -G) that the
+// driver takes.
 void equilibrate_pencil(Eigen::MatrixXd& K, Eigen::MatrixXd& G, const Eigen::VectorXd& d) {
-    G = -(d.asDiagonal() * G * d.asDiagonal());
-    K = d.asDiagonal() * K * d.asDiagonal();
+    for (Eigen::Index j = 0; j < K.cols(); ++j) {
+        for (Eigen::Index i = 0; i < K.rows(); ++i) {
+            const double dij = d(i) * d(j);
+            K(i, j) *= dij;
+            G(i, j) = 0.0 - G(i, j) * dij;
+        }
+    }
 }
 
 int query_workspace(const char* jobvl, int n, Eigen::MatrixXd& a, Eigen::MatrixXd& b,
@@ -170,8 +178,8 @@ void identity_matrix(Eigen::MatrixXd& a, int rows, int cols) {
 void normalize_column(Eigen::MatrixXd& a, int rows, int c) {
     if (rows <= 0 || rows > a.rows() || c < 1 || c > a.cols()) return;
     auto column = a.col(c - 1).head(rows);
-    double smallest = smallest_start;
-    double largest_value = largest_start;
+    double smallest = eigen_smallest_start;
+    double largest_value = eigen_largest_start;
     for (Eigen::Index i = 0; i < rows; ++i) {
         const double v = column(i);
         if (std::isnan(v)) continue;

@@ -14,8 +14,8 @@ constexpr int eigen_failure_status = 2;
 // Filter tolerance and the limits of the critical-value search. The tolerance and the
 // normalization threshold are single-precision values widened to double.
 constexpr double eigen_tolerance = 9.999999682655225e-21;
-constexpr double smallest_start = 1e30;
-constexpr double largest_start = -1e30;
+constexpr double eigen_smallest_start = 1e30;
+constexpr double eigen_largest_start = -1e30;
 constexpr double normalize_threshold = 1.0000000031710769e-30;
 
 // The critical value chosen from the driver's eigenvalues and its index (0-based) into the
