@@ -7,7 +7,9 @@
 namespace tarnovel {
 namespace {
 
-bool valid_beam(const Model& m, int b) { return b >= 1 && b <= m.n_beams && b <= max_beams; }
+bool valid_beam(const Model& m, int b) {
+    return b >= 1 && b <= m.n_beams && b <= max_beams;
+}
 
 // A section or material number outside the arrays reads as a row of zeros.
 double section_value(const Model& m, int s, int column) {
@@ -32,7 +34,6 @@ int row_number(double value) {
     if (!(std::fabs(value) < 2147483647.0)) return 0;
     return static_cast<int>(value);
 }
-
 
 }  // namespace
 
@@ -104,12 +105,15 @@ double total_length(const Model& m) {
 }
 
 bool starts_new_beam(const Model& m, int e) {
-    return e == 1 || element_beam(m, e) != element_beam(m, e - 1);
+    // An element that lies on no beam starts nothing, so no caller computes matrices for it.
+    const int j = element_beam(m, e);
+    if (j < 1) return false;
+    return e == 1 || j != element_beam(m, e - 1);
 }
 
 int point_to_node(kit::Kit& kit, Model& m, int p) {
     const int n_elements = count_elements(kit, m);
-    if (p == m.n_points) return n_elements + 1;
+    if (p == m.n_points && p >= 1) return n_elements + 1;
     if (p < 1 || p > m.n_beams || p > max_beams) return -1;
     int node = 1;
     for (int b = 1; b < p; ++b) node += m.beam_refs(b, 3);
@@ -195,12 +199,28 @@ SupportDofs support_dofs(kit::Kit& kit, Model& m, int s, int mode) {
     const int u = d(s, 2), v = d(s, 3), w = d(s, 4), phi_x = d(s, 5), phi_y = d(s, 6),
               phi_z = d(s, 7), warp = d(s, 8);
     switch (mode) {
-        case 0: dofs.count = 3; dofs.flags = {u, w, phi_y, 0, 0, 0, 0}; break;
-        case 1: dofs.count = 7; dofs.flags = {1, v, phi_z, 1, 1, phi_x, warp}; break;
-        case 2: dofs.count = 7; dofs.flags = {1, 1, 1, 1, 1, phi_x, warp}; break;
-        case 3: dofs.count = 7; dofs.flags = {1, 1, 1, w, phi_y, 1, 1}; break;
-        case 4: dofs.count = 7; dofs.flags = {1, v, phi_z, 1, 1, 1, 1}; break;
-        default: break;
+        case 0:
+            dofs.count = 3;
+            dofs.flags = {u, w, phi_y, 0, 0, 0, 0};
+            break;
+        case 1:
+            dofs.count = 7;
+            dofs.flags = {1, v, phi_z, 1, 1, phi_x, warp};
+            break;
+        case 2:
+            dofs.count = 7;
+            dofs.flags = {1, 1, 1, 1, 1, phi_x, warp};
+            break;
+        case 3:
+            dofs.count = 7;
+            dofs.flags = {1, 1, 1, w, phi_y, 1, 1};
+            break;
+        case 4:
+            dofs.count = 7;
+            dofs.flags = {1, v, phi_z, 1, 1, 1, 1};
+            break;
+        default:
+            break;
     }
     return dofs;
 }

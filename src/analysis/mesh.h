@@ -15,7 +15,8 @@
 
 namespace tarnovel {
 
-// ndiv of beam b from eps_t_limit; stores and returns it. b in 1..n_beams.
+// ndiv of beam b from eps_t_limit; stores and returns it. b in 1..n_beams; any other b
+// returns 0 and changes nothing.
 int beam_divisions(kit::Kit& kit, Model& model, int b);
 
 // Computes ndiv of every beam and returns their sum; does not store n_elements.
@@ -35,10 +36,12 @@ double total_length(const Model& model);
 // there is none.
 int element_beam(const Model& model, int e);
 
-// (stored) True for element 1 and for the first element of every beam.
+// (stored) True for element 1 and for the first element of every beam; false for an
+// element that lies on no beam.
 bool starts_new_beam(const Model& model, int e);
 
-// Node of point p: computes ndiv of every beam; -1 for a point that is not on the member.
+// Node of point p: computes ndiv of every beam; point n_points is node n_elements + 1.
+// -1 for a point that is not on the member (0, negative, above n_points).
 int point_to_node(kit::Kit& kit, Model& model, int p);
 
 // Section values [mm units] of the element's section as stored, E [N/mm^2] and

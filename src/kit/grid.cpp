@@ -23,7 +23,8 @@ std::string trim(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-// A double that is a whole number in int range becomes that int; anything else 0.
+// A double in int range becomes that int, truncated toward zero; NaN, an infinity or a
+// value outside the int range gives 0.
 int to_integer(double value) {
     if (!std::isfinite(value) || value <= std::numeric_limits<int>::min() - 1.0 ||
         value >= std::numeric_limits<int>::max() + 1.0)
@@ -55,7 +56,7 @@ bool parse_double(const std::string& text, double& value) {
 }
 
 std::string format_double(double value, const DisplayFormat& format) {
-    char buffer[64];
+    char buffer[512];  // room for the largest double in fixed notation
     switch (format.notation) {
         case Notation::fixed:
             std::snprintf(buffer, sizeof buffer, "%.*f", format.digits, value);
@@ -124,8 +125,8 @@ void Grid::put_text(int column, int row, const std::string& text) {
         return;
     }
     const int limit = spec_->columns[column - 1].text_length;
-    std::string kept = limit > 0 && static_cast<int>(text.size()) > limit ? text.substr(0, limit)
-                                                                           : text;
+    std::string kept =
+        limit > 0 && static_cast<int>(text.size()) > limit ? text.substr(0, limit) : text;
     c = Cell{!is_blank_text(kept), 0, 0.0, std::move(kept)};
 }
 
@@ -134,8 +135,10 @@ int Grid::get_integer(int column, int row) const {
     const Cell& c = cell(column, row);
     if (!c.filled) return 0;
     switch (type(column)) {
-        case CellType::integer: return c.integer;
-        case CellType::real: return to_integer(c.real);
+        case CellType::integer:
+            return c.integer;
+        case CellType::real:
+            return to_integer(c.real);
         case CellType::text: {
             int v = 0;
             return parse_integer(c.text, v) ? v : 0;
@@ -149,8 +152,10 @@ double Grid::get_double(int column, int row) const {
     const Cell& c = cell(column, row);
     if (!c.filled) return 0.0;
     switch (type(column)) {
-        case CellType::integer: return c.integer;
-        case CellType::real: return c.real;
+        case CellType::integer:
+            return c.integer;
+        case CellType::real:
+            return c.real;
         case CellType::text: {
             double v = 0.0;
             return parse_double(c.text, v) ? v : 0.0;
@@ -164,9 +169,12 @@ std::string Grid::shown_text(int column, int row) const {
     const Cell& c = cell(column, row);
     if (!c.filled) return type(column) == CellType::text ? c.text : std::string{};
     switch (type(column)) {
-        case CellType::integer: return std::to_string(c.integer);
-        case CellType::real: return format_double(c.real, spec_->columns[column - 1].format);
-        case CellType::text: return c.text;
+        case CellType::integer:
+            return std::to_string(c.integer);
+        case CellType::real:
+            return format_double(c.real, spec_->columns[column - 1].format);
+        case CellType::text:
+            return c.text;
     }
     return {};
 }
@@ -185,7 +193,9 @@ void Grid::clear_cell(int column, int row) {
     if (valid(column, row)) at(column, row) = Cell{};
 }
 
-void Grid::clear() { std::fill(cells_.begin(), cells_.end(), Cell{}); }
+void Grid::clear() {
+    std::fill(cells_.begin(), cells_.end(), Cell{});
+}
 
 void Grid::sort(int column) {
     if (column < 1 || column > columns()) return;
@@ -202,13 +212,15 @@ void Grid::sort(int column) {
         if (x.filled != y.filled) return x.filled;
         if (!x.filled) return false;
         switch (t) {
-            case CellType::integer: return x.integer < y.integer;
+            case CellType::integer:
+                return x.integer < y.integer;
             case CellType::real: {
                 const bool xn = std::isnan(x.real), yn = std::isnan(y.real);
                 if (xn || yn) return !xn && yn;
                 return x.real < y.real;
             }
-            case CellType::text: return x.text < y.text;
+            case CellType::text:
+                return x.text < y.text;
         }
         return false;
     };

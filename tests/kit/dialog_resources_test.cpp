@@ -1,0 +1,268 @@
+// The compiled-in dialog resources: the tab dialog with its eight input-table pages (column
+// headings, cell types, widths, display formats and ranges) and the Model Status dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/resource_spec.h"
+
+namespace kit {
+namespace {
+
+struct Column {
+    std::string heading;
+    CellType type;
+    int width;
+    Notation notation;
+    int w, d;
+    bool at_least_zero;
+};
+
+constexpr CellType I = CellType::integer;
+constexpr CellType R = CellType::real;
+constexpr CellType S = CellType::text;
+constexpr Notation none = Notation::kit_default;
+constexpr Notation fixed = Notation::fixed;
+constexpr Notation general = Notation::general;
+
+struct Page {
+    int id;
+    std::string caption;
+    int grid;
+    int rows;
+    int template_id;
+    std::vector<Column> columns;
+};
+
+const std::vector<Page>& pages() {
+    static const std::vector<Page> all = {
+        {105,
+         "Beams",
+         1020,
+         20,
+         120,
+         {{"Beam No.", I, 40, none, 0, 0, false},
+          {"Length [mm]", R, 60, fixed, 10, 1, false},
+          {"Section No.", I, 50, none, 0, 0, false},
+          {"Material No.", I, 50, none, 0, 0, false}}},
+        {127,
+         "Materials",
+         1023,
+         20,
+         126,
+         {{"Mat. No.", I, 40, none, 0, 0, false},
+          {"E-Modul [MPa]", R, 60, fixed, 9, 1, false},
+          {"Poisson", R, 60, none, 0, 0, false},
+          {"fy [MPa]", R, 60, fixed, 6, 1, false}}},
+        {122,
+         "Sections",
+         1018,
+         20,
+         102,
+         {{"Sec. No.", I, 35, none, 0, 0, false},
+          {"Profil", S, 70, none, 0, 0, false},
+          {"bo [mm]", R, 40, fixed, 6, 1, false},
+          {"to [mm]", R, 40, fixed, 6, 1, false},
+          {"hw [mm]", R, 40, fixed, 6, 1, false},
+          {"tw [mm]", R, 40, fixed, 6, 1, false},
+          {"bu [mm]", R, 40, fixed, 6, 1, false},
+          {"tu [mm]", R, 40, fixed, 6, 1, false},
+          {"r [mm]", R, 40, fixed, 6, 1, false}}},
+        {106,
+         "Supports",
+         1006,
+         21,
+         110,
+         {{"Pnt. No.", I, 40, none, 0, 0, false},
+          {"u", I, 30, none, 0, 0, false},
+          {"v", I, 30, none, 0, 0, false},
+          {"w", I, 30, none, 0, 0, false},
+          {"phi_x", I, 30, none, 0, 0, false},
+          {"phi_y", I, 30, none, 0, 0, false},
+          {"phi_z", I, 30, none, 0, 0, false},
+          {"phi_x'", I, 30, none, 0, 0, false}}},
+        {113,
+         "Springs N",
+         1025,
+         21,
+         112,
+         {{"Pnt.No.", I, 40, none, 0, 0, false},
+          {"Cw [kN/m]", R, 70, fixed, 12, 3, true},
+          {"Cv [kN/m]", R, 70, fixed, 12, 3, true},
+          {"z_Cv [mm]", R, 60, fixed, 10, 2, false},
+          {"Cphi_x [kNm/rad]", R, 70, fixed, 12, 3, true},
+          {"Cphi_y [kNm/rad]", R, 70, fixed, 12, 3, true},
+          {"Cwarp [kNm^3/rad]", R, 75, general, 12, 3, true}}},
+        {121,
+         "Springs EL",
+         1022,
+         20,
+         114,
+         {{"Beam No.", I, 40, none, 0, 0, false},
+          {"cw [kN/m^2]", R, 60, fixed, 15, 2, true},
+          {"cv [kN/m^2]", R, 60, fixed, 15, 2, true},
+          {"z_cv [mm]", R, 60, fixed, 12, 2, false},
+          {"cphi_x [kN/rad]", R, 60, fixed, 15, 2, true},
+          {"S [kN]", R, 60, fixed, 12, 2, true},
+          {"z_S [mm]", R, 60, fixed, 10, 2, false}}},
+        {123,
+         "Loads N",
+         1024,
+         21,
+         108,
+         {{"Pnt.No.", I, 40, none, 0, 0, false},
+          {"Fx [kN]", R, 60, fixed, 10, 2, false},
+          {"Fz [kN]", R, 60, fixed, 10, 2, false},
+          {"z_Fz [mm]", R, 60, fixed, 7, 1, false},
+          {"My [kNm]", R, 60, fixed, 10, 2, false}}},
+        {125,
+         "Loads EL",
+         1021,
+         20,
+         124,
+         {{"Beam No.", I, 40, none, 0, 0, false},
+          {"qx [kN/m]", R, 60, fixed, 12, 3, false},
+          {"qz [kN/m]", R, 60, fixed, 12, 3, false},
+          {"z_qz [mm]", R, 60, fixed, 6, 1, false}}},
+    };
+    return all;
+}
+
+TEST(DialogResources, TheTabDialogHoldsTheEightPagesInTabOrder) {
+    const DialogSpec* tabs = find_dialog_spec(107);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->pages, (std::vector<int>{105, 127, 122, 106, 113, 121, 123, 125}));
+    bool has_tab_control = false;
+    for (const FieldSpec& f : tabs->fields)
+        if (f.id == 1002 && f.kind == FieldKind::tab_control) has_tab_control = true;
+    EXPECT_TRUE(has_tab_control);
+}
+
+TEST(DialogResources, EveryInputTablePageHasItsGridAsSpecified) {
+    for (const Page& page : pages()) {
+        SCOPED_TRACE(page.caption);
+        const DialogSpec* d = find_dialog_spec(page.id);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->caption, page.caption);
+        ASSERT_EQ(d->grids.size(), 1u);
+        const GridSpec& g = d->grids[0];
+        EXPECT_EQ(g.id, page.grid);
+        EXPECT_EQ(g.rows, page.rows);
+        EXPECT_EQ(g.template_id, page.template_id);
+        ASSERT_EQ(g.columns.size(), page.columns.size());
+        for (size_t c = 0; c < page.columns.size(); ++c) {
+            SCOPED_TRACE(page.columns[c].heading);
+            const ColumnSpec& got = g.columns[c];
+            const Column& want = page.columns[c];
+            EXPECT_EQ(got.heading, want.heading);
+            EXPECT_EQ(got.type, want.type);
+            EXPECT_EQ(got.width, want.width);
+            EXPECT_EQ(got.format.notation, want.notation);
+            if (want.notation != none) {
+                EXPECT_EQ(got.format.width, want.w);
+                EXPECT_EQ(got.format.digits, want.d);
+            }
+            EXPECT_EQ(got.at_least_zero, want.at_least_zero);
+        }
+    }
+}
+
+TEST(DialogResources, TheSectionNameHoldsFifteenCharacters) {
+    const DialogSpec* d = find_dialog_spec(122);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->grids.at(0).columns.at(1).text_length, 15);
+}
+
+const FieldSpec* find_field(const DialogSpec& d, int id) {
+    for (const FieldSpec& f : d.fields)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+TEST(DialogResources, PagesCarryTheirButtonsAndLabels) {
+    struct Extra {
+        int page, id;
+        FieldKind kind;
+        std::string text;
+    };
+    const std::vector<Extra> extras = {
+        {122, 1017, FieldKind::push_button, "Read Database"},
+        {122, 1016, FieldKind::push_button, "Plot Section"},
+        {106, 1003, FieldKind::label, "0 = free"},
+        {106, 1004, FieldKind::label, "1 = fix"},
+    };
+    for (const Extra& e : extras) {
+        SCOPED_TRACE(e.text);
+        const DialogSpec* d = find_dialog_spec(e.page);
+        ASSERT_NE(d, nullptr);
+        const FieldSpec* f = find_field(*d, e.id);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->kind, e.kind);
+        EXPECT_EQ(f->text, e.text);
+    }
+}
+
+TEST(DialogResources, ModelStatusDialogShowsTheEightCounts) {
+    const DialogSpec* d = find_dialog_spec(109);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->caption, "Model Status");
+    EXPECT_EQ(d->width, 168);
+    EXPECT_EQ(d->height, 200);
+    EXPECT_EQ(d->font, "MS Sans Serif");
+    EXPECT_EQ(d->font_points, 8);
+    struct Row {
+        int label;
+        std::string text;
+        int lx, ly;
+        int field, fy;
+    };
+    const std::vector<Row> rows = {
+        {1027, "Number of Beams:", 12, 10, 1037, 7},
+        {1029, "Number of Materials:", 12, 30, 1039, 28},
+        {1028, "Number of Sections:", 12, 50, 1038, 48},
+        {1030, "Number of Supports:", 10, 74, 1040, 72},
+        {1032, "Number of Spring on Nodes:", 10, 94, 1041, 92},
+        {1034, "Number of Springs on Beams:", 10, 114, 1042, 112},
+        {1035, "Number of Loads on Nodes:", 11, 136, 1043, 132},
+        {1036, "Number of Loads on Beams:", 11, 154, 1044, 152},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const FieldSpec* label = find_field(*d, r.label);
+        const FieldSpec* field = find_field(*d, r.field);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(label->kind, FieldKind::label);
+        EXPECT_EQ(label->text, r.text);
+        EXPECT_EQ(label->x, r.lx);
+        EXPECT_EQ(label->y, r.ly);
+        EXPECT_EQ(label->width, 100);
+        EXPECT_EQ(label->height, 10);
+        EXPECT_EQ(field->kind, FieldKind::integer);
+        EXPECT_EQ(field->x, 120);
+        EXPECT_EQ(field->y, r.fy);
+        EXPECT_EQ(field->width, 40);
+        EXPECT_EQ(field->height, 14);
+        EXPECT_FALSE(field->enabled);
+        EXPECT_TRUE(field->bold);
+    }
+    const FieldSpec* ok = find_field(*d, 1);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->kind, FieldKind::push_button);
+    EXPECT_EQ(ok->text, "OK");
+    EXPECT_TRUE(ok->is_default);
+    EXPECT_EQ(ok->x, 120);
+    EXPECT_EQ(ok->y, 176);
+    EXPECT_EQ(ok->width, 40);
+    EXPECT_EQ(ok->height, 14);
+}
+
+TEST(DialogResources, UnknownNumbersHaveNoResource) {
+    EXPECT_EQ(find_dialog_spec(0), nullptr);
+    EXPECT_EQ(find_dialog_spec(-105), nullptr);
+    EXPECT_EQ(find_dialog_spec(4711), nullptr);
+}
+
+}  // namespace
+}  // namespace kit

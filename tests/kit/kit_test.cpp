@@ -1,0 +1,203 @@
+// The kit: dialogs loaded from their resources, fields and grids addressed within the
+// current dialog, and modal interaction recorded and answered by the headless presenter.
+#include "kit/kit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/headless.h"
+
+namespace kit {
+namespace {
+
+constexpr int beams_page = 105;
+constexpr int beams_grid = 1020;
+constexpr int materials_page = 127;
+constexpr int materials_grid = 1023;
+constexpr int status_dialog = 109;
+
+class KitTest : public ::testing::Test {
+  protected:
+    HeadlessPresenter presenter;
+    Kit kit{presenter};
+};
+
+TEST_F(KitTest, LoadsKnownDialogsAndRefusesUnknownOnes) {
+    EXPECT_FALSE(kit.is_loaded(beams_page));
+    EXPECT_TRUE(kit.load_dialog(beams_page));
+    EXPECT_TRUE(kit.is_loaded(beams_page));
+    EXPECT_FALSE(kit.load_dialog(4711));
+    EXPECT_FALSE(kit.is_loaded(4711));
+    EXPECT_EQ(kit.dialog(4711), nullptr);
+    ASSERT_NE(kit.dialog(beams_page), nullptr);
+    EXPECT_EQ(kit.dialog(beams_page)->spec().caption, "Beams");
+}
+
+TEST_F(KitTest, SelectingAnUnloadedDialogLeavesNoneCurrent) {
+    ASSERT_TRUE(kit.load_dialog(beams_page));
+    kit.select_dialog(beams_page);
+    EXPECT_EQ(kit.current_dialog_id(), beams_page);
+    kit.select_dialog(materials_page);
+    EXPECT_EQ(kit.current_dialog_id(), 0);
+    // With no current dialog every grid and field operation is a harmless no-op.
+    kit.grid_put_integer(beams_grid, 1, 1, 5);
+    kit.put_integer(1037, 3);
+    EXPECT_EQ(kit.grid_get_integer(beams_grid, 1, 1), 0);
+    EXPECT_EQ(kit.grid_row_capacity(beams_grid), 0);
+    EXPECT_EQ(kit.get_integer(1037), 0);
+    EXPECT_EQ(kit.grid_get_text(beams_grid, 1, 1, 3), "   ");
+    EXPECT_EQ(kit.grid(beams_grid), nullptr);
+}
+
+TEST_F(KitTest, GridsAreAddressedWithinTheCurrentDialog) {
+    ASSERT_TRUE(kit.load_dialog(beams_page));
+    ASSERT_TRUE(kit.load_dialog(materials_page));
+    kit.select_dialog(materials_page);
+    kit.grid_put_integer(beams_grid, 1, 1, 9);  // not a grid of the current dialog
+    kit.grid_put_integer(materials_grid, 1, 1, 4);
+    kit.select_dialog(beams_page);
+    EXPECT_FALSE(kit.grid_holds_data(beams_grid, 1, 1));
+    EXPECT_EQ(kit.grid_row_capacity(materials_grid), 0);
+    EXPECT_EQ(kit.grid_row_capacity(beams_grid), 20);
+
+    kit.grid_put_integer(beams_grid, 1, 1, 2);
+    kit.grid_put_double(beams_grid, 2, 1, 6000.0);
+    kit.grid_put_integer(beams_grid, 1, 2, 1);
+    kit.grid_put_double(beams_grid, 2, 2, 3000.0);
+    kit.grid_sort(beams_grid, 1);
+    EXPECT_EQ(kit.grid_get_integer(beams_grid, 1, 1), 1);
+    EXPECT_EQ(kit.grid_get_double(beams_grid, 2, 1), 3000.0);
+    EXPECT_EQ(kit.grid_get_text(beams_grid, 2, 2, 8), "6000.0  ");
+    kit.grid_clear(beams_grid);
+    EXPECT_FALSE(kit.grid_holds_data(beams_grid, 1, 1));
+
+    kit.select_dialog(materials_page);
+    EXPECT_EQ(kit.grid_get_integer(materials_grid, 1, 1), 4);
+}
+
+TEST_F(KitTest, ReloadingADialogStartsItFromItsResource) {
+    ASSERT_TRUE(kit.load_dialog(beams_page));
+    kit.select_dialog(beams_page);
+    kit.grid_put_integer(beams_grid, 1, 1, 3);
+    ASSERT_TRUE(kit.load_dialog(beams_page));
+    kit.select_dialog(beams_page);
+    EXPECT_FALSE(kit.grid_holds_data(beams_grid, 1, 1));
+}
+
+TEST_F(KitTest, UnloadingTheCurrentDialogLeavesNoneCurrent) {
+    ASSERT_TRUE(kit.load_dialog(status_dialog));
+    kit.select_dialog(status_dialog);
+    kit.unload_dialog(status_dialog);
+    EXPECT_FALSE(kit.is_loaded(status_dialog));
+    EXPECT_EQ(kit.current_dialog_id(), 0);
+}
+
+TEST_F(KitTest, FieldsHoldWhatIsPutAndEmptyNumbersReadAsZero) {
+    ASSERT_TRUE(kit.load_dialog(status_dialog));
+    kit.select_dialog(status_dialog);
+    EXPECT_EQ(kit.get_integer(1037), 0);
+    EXPECT_EQ(kit.get_double(1037), 0.0);
+    kit.put_integer(1037, 12);
+    EXPECT_EQ(kit.get_integer(1037), 12);
+    EXPECT_EQ(kit.get_double(1037), 12.0);
+    kit.put_double(1038, 0.25);
+    EXPECT_EQ(kit.get_double(1038), 0.25);
+    EXPECT_EQ(kit.get_text(1027), "Number of Beams:");
+    kit.put_text(1027, "changed");
+    EXPECT_EQ(kit.get_text(1027), "changed");
+    kit.put_checked(1037, true);
+    EXPECT_TRUE(kit.get_checked(1037));
+    // Fields that the dialog does not have read as empty.
+    kit.put_integer(9999, 5);
+    EXPECT_EQ(kit.get_integer(9999), 0);
+    EXPECT_EQ(kit.get_text(9999), "");
+    EXPECT_FALSE(kit.get_checked(9999));
+}
+
+TEST_F(KitTest, MessageBoxesAreRecordedInOrderWithEverything) {
+    EXPECT_EQ(kit.message_box(Buttons::ok, Icon::stop, 1, "first", "ERROR"), Answer::ok);
+    EXPECT_EQ(kit.message_box(Buttons::yes_no, Icon::question, 2, "second", "Question"),
+              Answer::ok);
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    const MessageBox& a = presenter.boxes[0];
+    EXPECT_EQ(a.buttons, Buttons::ok);
+    EXPECT_EQ(a.icon, Icon::stop);
+    EXPECT_EQ(a.default_button, 1);
+    EXPECT_EQ(a.text, "first");
+    EXPECT_EQ(a.caption, "ERROR");
+    const MessageBox& b = presenter.boxes[1];
+    EXPECT_EQ(b.buttons, Buttons::yes_no);
+    EXPECT_EQ(b.icon, Icon::question);
+    EXPECT_EQ(b.default_button, 2);
+    EXPECT_EQ(b.text, "second");
+    EXPECT_EQ(b.caption, "Question");
+}
+
+TEST_F(KitTest, ScriptedAnswersAreGivenInOrderThenOk) {
+    presenter.answer_next_box(Answer::no);
+    presenter.answer_next_box(Answer::cancel);
+    EXPECT_EQ(kit.message_box(Buttons::yes_no_cancel, Icon::question, 1, "a", "c"), Answer::no);
+    EXPECT_EQ(kit.message_box(Buttons::yes_no_cancel, Icon::question, 1, "b", "c"), Answer::cancel);
+    EXPECT_EQ(kit.message_box(Buttons::ok, Icon::none, 1, "c", "c"), Answer::ok);
+    EXPECT_EQ(presenter.boxes.size(), 3u);
+}
+
+TEST_F(KitTest, ModalDialogsAreRecordedAsShown) {
+    ASSERT_TRUE(kit.load_dialog(status_dialog));
+    kit.select_dialog(status_dialog);
+    kit.put_integer(1037, 3);
+    kit.put_integer(1044, 7);
+    EXPECT_EQ(kit.show_modal(status_dialog), 1);  // unscripted: closed with button 1
+    ASSERT_EQ(presenter.dialogs.size(), 1u);
+    const ShownDialog& shown = presenter.dialogs[0];
+    EXPECT_EQ(shown.id, status_dialog);
+    EXPECT_EQ(shown.integers.at(1037), 3);
+    EXPECT_EQ(shown.integers.at(1044), 7);
+    EXPECT_EQ(shown.integers.at(1040), 0);
+    EXPECT_EQ(shown.integers.size(), 8u);  // the eight count fields, not labels or buttons
+}
+
+TEST_F(KitTest, ScriptedDialogsEditTheirFieldsAndCloseWithTheScriptsButton) {
+    ASSERT_TRUE(kit.load_dialog(beams_page));
+    ASSERT_TRUE(kit.load_dialog(status_dialog));
+    kit.select_dialog(beams_page);
+    int current_in_script = -1;
+    presenter.answer_next_dialog([&](Kit& k, int id) {
+        current_in_script = k.current_dialog_id();
+        EXPECT_EQ(id, status_dialog);
+        k.put_integer(1039, 42);
+        return 2;
+    });
+    EXPECT_EQ(kit.show_modal(status_dialog), 2);
+    EXPECT_EQ(current_in_script, status_dialog);
+    EXPECT_EQ(kit.current_dialog_id(), beams_page);  // restored after the dialog
+    // The record holds the dialog as it was shown, the kit what the user left in it.
+    EXPECT_EQ(presenter.dialogs.at(0).integers.at(1039), 0);
+    kit.select_dialog(status_dialog);
+    EXPECT_EQ(kit.get_integer(1039), 42);
+    // The next one is unscripted again.
+    EXPECT_EQ(kit.show_modal(status_dialog), 1);
+    EXPECT_EQ(presenter.dialogs.size(), 2u);
+}
+
+TEST_F(KitTest, ShowingADialogThatIsNotLoadedDoesNothing) {
+    EXPECT_EQ(kit.show_modal(status_dialog), 0);
+    EXPECT_TRUE(presenter.dialogs.empty());
+}
+
+TEST_F(KitTest, CursorChangesAndClearRecords) {
+    kit.set_cursor(Cursor::hourglass);
+    kit.set_cursor(Cursor::arrow);
+    ASSERT_EQ(presenter.cursors.size(), 2u);
+    EXPECT_EQ(presenter.cursors[0], Cursor::hourglass);
+    EXPECT_EQ(presenter.cursors[1], Cursor::arrow);
+    kit.message_box(Buttons::ok, Icon::none, 1, "x", "y");
+    presenter.clear_records();
+    EXPECT_TRUE(presenter.cursors.empty());
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(presenter.dialogs.empty());
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,98 @@
+// The eight input tables on the pages of the tab dialog, and the count of their rows in use.
+#include "model/input_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/headless_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+class InputTablesTest : public HeadlessTest {
+  protected:
+    // Empties the support table (21 rows) and fills column 1 of the given rows.
+    void fill_first_column(const std::vector<int>& rows) {
+        kit.select_dialog(support_table.page);
+        kit.grid_clear(support_table.grid);
+        for (int row : rows) kit.grid_put_integer(support_table.grid, 1, row, row);
+    }
+};
+
+TEST_F(InputTablesTest, LoadsTheTabDialogAndTheEightPagesWithPage105Current) {
+    EXPECT_TRUE(kit.is_loaded(tab_dialog_id));
+    for (const TableInfo& t : all_tables) {
+        SCOPED_TRACE(t.entity);
+        EXPECT_TRUE(kit.is_loaded(t.page));
+        kit.select_dialog(t.page);
+        EXPECT_EQ(kit.grid_row_capacity(t.grid), t.rows);
+        ASSERT_NE(kit.grid(t.grid), nullptr);
+        EXPECT_EQ(kit.grid(t.grid)->columns(), t.columns);
+        EXPECT_EQ(table_row_count(kit, t.grid), 0);
+    }
+    kit::HeadlessPresenter p;
+    kit::Kit fresh(p);
+    EXPECT_TRUE(load_input_tables(fresh));
+    EXPECT_EQ(fresh.current_dialog_id(), beam_table.page);
+}
+
+TEST_F(InputTablesTest, TablesAreTreatedInTheCheckOrder) {
+    const std::vector<int> pages = {105, 127, 122, 106, 113, 121, 123, 125};
+    const std::vector<int> grids = {1020, 1023, 1018, 1006, 1025, 1022, 1024, 1021};
+    ASSERT_EQ(std::size(all_tables), pages.size());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(all_tables[i].page, pages[i]);
+        EXPECT_EQ(all_tables[i].grid, grids[i]);
+        EXPECT_EQ(all_tables[i].renumbered, i < 3);
+    }
+}
+
+TEST_F(InputTablesTest, CountsTheLeadingRowsWhoseFirstCellHoldsData) {
+    struct Case {
+        std::vector<int> filled;
+        int count;
+    };
+    std::vector<int> all21;
+    for (int r = 1; r <= 21; ++r) all21.push_back(r);
+    std::vector<int> all20(all21.begin(), all21.end() - 1);
+    const std::vector<Case> cases = {
+        {{}, 0},        {{1}, 1},    {{1, 2, 3}, 3}, {{1, 2, 4}, 2},
+        {{2, 3, 4}, 0}, {all20, 20}, {all21, 21},    {{21}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.filled));
+        fill_first_column(c.filled);
+        EXPECT_EQ(table_row_count(kit, support_table.grid), c.count);
+    }
+}
+
+TEST_F(InputTablesTest, OnlyTheFirstColumnDecides) {
+    put_row(beam_table, 1, {1, 6000, 1, 1});
+    put_row(beam_table, 2, {NAN, 3000, 1, 1});  // data, but no beam number
+    put_row(beam_table, 3, {3, 2000, 1, 1});
+    kit.select_dialog(beam_table.page);
+    EXPECT_EQ(table_row_count(kit, beam_table.grid), 1);
+    // A zero in column 1 is data.
+    put_row(beam_table, 2, {0});
+    kit.select_dialog(beam_table.page);
+    EXPECT_EQ(table_row_count(kit, beam_table.grid), 3);
+}
+
+TEST_F(InputTablesTest, AFullTableCountsItsRowCapacity) {
+    for (int r = 1; r <= 20; ++r) put_row(beam_load_table, r, {7});
+    kit.select_dialog(beam_load_table.page);
+    EXPECT_EQ(table_row_count(kit, beam_load_table.grid), 20);
+}
+
+TEST_F(InputTablesTest, AGridNotOnTheCurrentPageCountsNothing) {
+    put_row(beam_table, 1, {1, 6000, 1, 1});
+    kit.select_dialog(material_table.page);
+    EXPECT_EQ(table_row_count(kit, beam_table.grid), 0);
+    kit.select_dialog(beam_table.page);
+    EXPECT_EQ(table_row_count(kit, beam_table.grid), 1);
+}
+
+}  // namespace
+}  // namespace tarnovel::testing
