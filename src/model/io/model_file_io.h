@@ -1,0 +1,41 @@
+// Open and Save of a model file: reads the file into the input tables, or writes the
+// tables to it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kit/kit.h"
+#include "model/io/line_sink.h"
+#include "model/io/local_date.h"
+#include "model/model.h"
+
+namespace tarnovel {
+
+enum FileMode {
+    file_mode_read = 1,   // open_file_name into the tables
+    file_mode_write = 2,  // the tables into save_file_name
+};
+
+// What model_file_io takes from the program's settings.
+struct ModelFileContext {
+    std::string open_file_name;  // trailing blanks are not part of a name
+    std::string save_file_name;
+    std::string version_text = "1.2020140621";  // the version (4 characters), then its date
+    std::function<LocalDate()> today = local_date_today;
+    // Lets a test put a sink of its own between the writer and the file, for example one
+    // that fails part of the way through.
+    std::function<std::unique_ptr<LineSink>(LineSink& file)> wrap_sink;
+};
+
+// file_mode_read: reads the file named by open_file_name (read_model_file); a name that
+// is no readable regular file shows "Error when opening or reading file:" and changes
+// nothing.
+// file_mode_write: writes the model file (write_model_file) to a temporary file beside
+// save_file_name and puts it in place of that file only when every line was written; on
+// any failure the previous file stays as it was and the error box is shown.
+// Any other mode does nothing.
+void model_file_io(kit::Kit& kit, Model& model, int mode, const ModelFileContext& context);
+
+}  // namespace tarnovel

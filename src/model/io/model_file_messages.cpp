@@ -1,0 +1,31 @@
+#include "model/io/model_file_messages.h"
+
+namespace tarnovel {
+namespace {
+
+void file_box(kit::Kit& kit, const char* text, std::string_view file_name, const char* caption) {
+    kit.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
+                    std::string(text) + '\r' + trimmed_file_name(file_name), caption);
+}
+
+}  // namespace
+
+std::string trimmed_file_name(std::string_view name) {
+    const std::size_t end = name.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view{}
+                                                     : name.substr(0, end + 1));
+}
+
+void msg_file_error(kit::Kit& kit, std::string_view file_name) {
+    file_box(kit, "Error when opening or reading file:", file_name, "Error");
+}
+
+void msg_previous_version(kit::Kit& kit, std::string_view file_name) {
+    file_box(kit, "Warning previous version data file:", file_name, "Warning");
+}
+
+void msg_obsolete_file(kit::Kit& kit, std::string_view file_name) {
+    file_box(kit, "Error Obsolete Data file:", file_name, "Error");
+}
+
+}  // namespace tarnovel

@@ -1,0 +1,82 @@
+#include "model/io/model_file_writer.h"
+
+#include <string>
+
+#include "analysis/mesh.h"
+#include "model/check_model.h"
+#include "model/fortran_format.h"
+#include "model/input_tables.h"
+#include "model/io/fortran_output.h"
+#include "model/io/model_file_layout.h"
+#include "model/text_fields.h"
+
+namespace tarnovel {
+namespace {
+
+using namespace model_file;
+
+std::string section_name_field(const kit::Kit& kit, int grid, const Field& field, int row) {
+    const std::string name = kit.grid_get_text(grid, field.column, row, field.width);
+    if (trimmed_length(name) == 0) return format_text_field(blank_name, field.width);
+    return format_text_field(name, field.width);
+}
+
+std::string number_field(const kit::Kit& kit, int grid, const Field& field, int row, bool first) {
+    // The first cell of a counted row always holds data; the others may be empty.
+    const bool filled = first || kit.grid_holds_data(grid, field.column, row);
+    if (field.form == Form::integer) {
+        const long long value = filled ? kit.grid_get_integer(grid, field.column, row)
+                                       : static_cast<long long>(field.empty_value);
+        return format_integer_field(value, field.width);
+    }
+    const double value = filled ? kit.grid_get_double(grid, field.column, row) : field.empty_value;
+    return format_fixed_field(value, field.width, field.decimals);
+}
+
+// The record of row `row` of the current dialog's table.
+std::string record_of(const kit::Kit& kit, const Block& block, int row) {
+    std::string record;
+    const int grid = block.table->grid;
+    for (std::size_t i = 0; i < block.fields.size(); ++i) {
+        const Field& field = block.fields[i];
+        if (i > 0) record += ' ';
+        if (field.form == Form::text)
+            record += section_name_field(kit, grid, field, row);
+        else
+            record += number_field(kit, grid, field, row, i == 0);
+    }
+    return record;
+}
+
+bool write_header(LineSink& sink, std::string_view version_text, const LocalDate& date) {
+    return sink.put_line("TARNOVEL") &&
+           sink.put_line("Version  " + format_text_field(version_text.substr(0, 4), 4)) &&
+           sink.put_line(date_text(date)) && sink.put_line("*");
+}
+
+bool write_block(kit::Kit& kit, Model& model, LineSink& sink, const Block& block) {
+    if (!sink.put_line(block.keyword)) return false;
+    kit.select_dialog(block.table->page);
+    const int n = table_row_count(kit, block.table->grid);
+    model.*(block.table->count) = n;
+    if (!sink.put_line(format_integer_field(n, count_field_width))) return false;
+    for (int row = 1; row <= n; ++row)
+        if (!sink.put_line(record_of(kit, block, row))) return false;
+    if (!block.eps_line_follows) return true;
+    const double eps = max_element_eps(kit, model);
+    return sink.put_line(format_exponent_field(eps, eps_field_width, eps_field_digits));
+}
+
+}  // namespace
+
+bool write_model_file(kit::Kit& kit, Model& model, LineSink& sink, std::string_view version_text,
+                      const LocalDate& date) {
+    if (!write_header(sink, version_text, date)) return false;
+    bool error_flag = false;
+    check_model(kit, model, check_mode_sort, error_flag);
+    for (const Block& block : blocks)
+        if (!write_block(kit, model, sink, block)) return false;
+    return true;
+}
+
+}  // namespace tarnovel

@@ -1,0 +1,39 @@
+// A file written beside its target and put in its place only when complete: the lines go
+// to a new temporary file in the target's directory, and commit() renames it over the
+// target. Until then, and whenever a step fails, the target stays as it was; the temporary
+// file is removed unless it was committed.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "model/io/line_sink.h"
+
+namespace tarnovel {
+
+class ReplacingFile : public LineSink {
+  public:
+    // Creates the temporary file. is_open() is false when the target cannot be written: a
+    // blank name, a target that is not a regular file, a directory that refuses new files.
+    explicit ReplacingFile(const std::filesystem::path& target);
+    ~ReplacingFile() override;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    bool is_open() const { return file_ != nullptr; }
+    bool put_line(std::string_view line) override;
+    // Closes the temporary file and renames it over the target; false (target unchanged,
+    // temporary file removed) when a line failed before or the close or rename fails.
+    bool commit();
+
+  private:
+    void discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+}  // namespace tarnovel

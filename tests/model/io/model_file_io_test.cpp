@@ -1,0 +1,242 @@
+// Open and Save through files: the boxes, and a save that never destroys the previous file.
+#include "model/io/model_file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "model_file_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void make_file(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A sink that passes the first `lines` lines on to the file and refuses the next one.
+class FailingSink : public LineSink {
+  public:
+    FailingSink(LineSink& file, int lines) : file_(file), lines_left_(lines) {}
+    bool put_line(std::string_view line) override {
+        if (lines_left_-- <= 0) return false;
+        return file_.put_line(line);
+    }
+
+  private:
+    LineSink& file_;
+    int lines_left_;
+};
+
+class ModelFileIo : public ModelFileTest {
+  protected:
+    ModelFileIo() {
+        std::random_device random;
+        dir_ = fs::temp_directory_path() / ("tarnovel_io_test_" + std::to_string(random()));
+        fs::create_directories(dir_);
+        context_.today = [] { return midsummer_2014; };
+    }
+    ~ModelFileIo() override {
+        std::error_code error;
+        fs::remove_all(dir_, error);
+    }
+
+    void save(const fs::path& path) {
+        context_.save_file_name = path.string();
+        model_file_io(kit, model, file_mode_write, context_);
+    }
+    void open(const fs::path& path) {
+        new_model(kit, model);
+        context_.open_file_name = path.string();
+        model_file_io(kit, model, file_mode_read, context_);
+    }
+    // The simple model as the system view shows it: the arrays filled by its last drawing,
+    // so the mesh that gives the eps_T line meets valid sections.
+    void put_drawn_model() {
+        put_simple_model();
+        fill_model_arrays(kit, model, fill_mode_draw);
+    }
+    // Files in the directory besides `keep`.
+    std::vector<std::string> other_files(const fs::path& keep) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path() != keep) names.push_back(entry.path().filename().string());
+        return names;
+    }
+    std::string error_box(const fs::path& path) const {
+        return "Error when opening or reading file:\r" + path.string();
+    }
+
+    fs::path dir_;
+    ModelFileContext context_;
+};
+
+TEST_F(ModelFileIo, SaveWritesTheFileWithCrLfAndTheDateOfTheDay) {
+    put_drawn_model();
+    const std::string expected = write_to_string();
+    const fs::path path = dir_ / "beam.inp";
+    save(path);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(file_text(path), expected);
+    EXPECT_NE(expected.find("\r\n21/06/2014 \r\n"), std::string::npos);
+    EXPECT_TRUE(other_files(path).empty());
+}
+
+TEST_F(ModelFileIo, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
+    const fs::path path = dir_ / "beam.inp";
+    make_file(path, "old contents\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    put_drawn_model();
+    save(path);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(file_text(path).substr(0, 10), "TARNOVEL\r\n");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(other_files(path).empty());
+}
+
+TEST_F(ModelFileIo, SaveThatFailsMidwayLeavesThePreviousFileByteForByte) {
+    const fs::path path = dir_ / "beam.inp";
+    const std::string old_text = "TARNOVEL\r\nVersion  1.20\r\nthe previous model\r\n\x01\xff\r\n";
+    put_drawn_model();
+    // Fail at the first line, in the header, at a keyword, in a record, at the eps_T line
+    // and at the last line of the file.
+    const int total_lines = static_cast<int>(lines_of(write_to_string()).size());
+    for (int lines_written : {0, 3, 4, 6, 7, 12, total_lines - 1}) {
+        make_file(path, old_text);
+        presenter.boxes.clear();
+        context_.wrap_sink = [lines_written](LineSink& file) {
+            return std::make_unique<FailingSink>(file, lines_written);
+        };
+        save(path);
+        EXPECT_EQ(file_text(path), old_text) << lines_written;
+        EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(path)}) << lines_written;
+        EXPECT_EQ(presenter.boxes[0].caption, "Error");
+        EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::exclamation);
+        EXPECT_TRUE(other_files(path).empty()) << lines_written;  // no temporary file left
+    }
+    // The same sink that lets every line through saves the model.
+    context_.wrap_sink = [total_lines](LineSink& file) {
+        return std::make_unique<FailingSink>(file, total_lines);
+    };
+    presenter.boxes.clear();
+    save(path);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(file_text(path), write_to_string());
+}
+
+TEST_F(ModelFileIo, FailureInTheHeaderLeavesTheTablesUnsorted) {
+    put_row(beam_table, 1, {7, 1000.0, 1, 1});
+    put_row(beam_table, 2, {2, 2000.0, 1, 1});
+    context_.wrap_sink = [](LineSink& file) { return std::make_unique<FailingSink>(file, 2); };
+    save(dir_ / "beam.inp");
+    EXPECT_EQ(int_cell(beam_table, 1, 1), 7);
+    EXPECT_FALSE(fs::exists(dir_ / "beam.inp"));
+    context_.wrap_sink = [](LineSink& file) { return std::make_unique<FailingSink>(file, 5); };
+    save(dir_ / "beam.inp");
+    EXPECT_EQ(int_cell(beam_table, 1, 1), 2);  // sorted once the header was written
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+}
+
+TEST_F(ModelFileIo, SaveWhereNoFileCanBeWritten) {
+    put_drawn_model();
+    put_row(material_table, 2, {0, 1.0, 1.0, 1.0});  // sorting would move it to row 1
+    fs::create_directory(dir_ / "a_directory");
+    make_file(dir_ / "a_directory" / "inside.txt", "x");
+    const fs::path targets[] = {dir_ / "missing" / "beam.inp", dir_ / "a_directory", dir_ / ""};
+    for (const fs::path& target : targets) {
+        presenter.boxes.clear();
+        save(target);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(target)}) << target;
+    }
+    EXPECT_EQ(file_text(dir_ / "a_directory" / "inside.txt"), "x");
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+    EXPECT_EQ(other_files(dir_ / "a_directory").size(), 0u);
+    EXPECT_EQ(int_cell(material_table, 1, 1), 1);  // nothing was sorted
+}
+
+TEST_F(ModelFileIo, SaveWithABlankNameShowsTheBox) {
+    context_.save_file_name = "   ";
+    model_file_io(kit, model, file_mode_write, context_);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Error when opening or reading file:\r"});
+}
+
+TEST_F(ModelFileIo, TrailingBlanksAreNoPartOfTheName) {
+    put_drawn_model();
+    const fs::path path = dir_ / "beam.inp";
+    context_.save_file_name = path.string() + "     ";
+    model_file_io(kit, model, file_mode_write, context_);
+    EXPECT_TRUE(fs::exists(path));
+    context_.open_file_name = path.string() + "  ";
+    new_model(kit, model);
+    model_file_io(kit, model, file_mode_read, context_);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(model.n_beams, 1);
+}
+
+TEST_F(ModelFileIo, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    const fs::path real = dir_ / "real.inp";
+    const fs::path link = dir_ / "link.inp";
+    make_file(real, "old");
+    fs::create_symlink(real, link);
+    put_drawn_model();
+    save(link);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(file_text(real).substr(0, 8), "TARNOVEL");
+}
+
+TEST_F(ModelFileIo, SaveThenOpenGivesTheModel) {
+    put_drawn_model();
+    put_row(beam_load_table, 1, {1, 0.0, -8.5, -150.0});
+    fill_model_arrays(kit, model, fill_mode_draw);
+    presenter.boxes.clear();
+    save(dir_ / "beam.inp");
+    open(dir_ / "beam.inp");
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(model.n_beams, 1);
+    EXPECT_EQ(real_cell(beam_load_table, 3, 1), -8.5);
+    EXPECT_EQ(text_cell(section_table, 2, 1), "IPE300         ");
+}
+
+TEST_F(ModelFileIo, OpenWhatIsNoReadableFile) {
+    fs::create_directory(dir_ / "folder.inp");
+    for (const fs::path& path : {dir_ / "missing.inp", dir_ / "folder.inp", fs::path("/dev/null"),
+                                 fs::path("/dev/zero")}) {
+        presenter.boxes.clear();
+        open(path);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(path)}) << path;
+        EXPECT_EQ(model.eps_t_limit, 0.5);
+    }
+}
+
+TEST_F(ModelFileIo, OpenShowsTheFileNameInItsBoxes) {
+    const fs::path path = dir_ / "old.inp";
+    make_file(path, "TARNOVEL\r\nVersion  1.00\r\n");
+    open(path);
+    EXPECT_EQ(box_texts(),
+              (std::vector<std::string>{"Warning previous version data file:\r" + path.string(),
+                                        error_box(path)}));
+}
+
+TEST_F(ModelFileIo, OtherModesDoNothing) {
+    put_drawn_model();
+    context_.save_file_name = (dir_ / "beam.inp").string();
+    context_.open_file_name = (dir_ / "beam.inp").string();
+    for (int mode : {0, 3, -1}) model_file_io(kit, model, mode, context_);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_FALSE(fs::exists(dir_ / "beam.inp"));
+    EXPECT_EQ(rows_in_use(beam_table), 1);
+}
+
+}  // namespace
+}  // namespace tarnovel::testing

@@ -1,0 +1,178 @@
+// A model written and read back gives the same tables, at the decimals of the file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model_file_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+constexpr double empty = std::numeric_limits<double>::quiet_NaN();
+
+class ModelFileRoundTrip : public ModelFileTest {
+  protected:
+    // Saves the tables as the last drawing left the arrays, then opens the text again.
+    void save_and_open() {
+        fill_model_arrays(kit, model, fill_mode_draw);
+        text_ = write_to_string();
+        presenter.boxes.clear();
+        ASSERT_TRUE(open_text(text_)) << text_;
+    }
+
+    std::string text_;
+};
+
+struct TableCase {
+    const char* name;
+    const TableInfo* table;
+    std::vector<double> written;  // NaN: an empty cell; column 1 is set by the test
+    std::vector<double> read;     // columns 2.. after the round trip
+};
+
+class EveryTable : public ModelFileRoundTrip, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(EveryTable, GivesTheSameRowAtTheDecimalsOfTheFile) {
+    const TableCase& c = GetParam();
+    put_simple_model();
+    // A row after those of the simple model, numbered so that sorting keeps it last.
+    const int row = rows_in_use(*c.table) + 1;
+    std::vector<double> written = c.written;
+    written.insert(written.begin(), row);
+    put_row(*c.table, row, written);
+    save_and_open();
+    ASSERT_EQ(rows_in_use(*c.table), row);
+    EXPECT_EQ(int_cell(*c.table, 1, row), row);
+    for (std::size_t i = 0; i < c.read.size(); ++i) {
+        const int column = static_cast<int>(i) + 2;
+        if (std::isnan(c.read[i])) continue;  // the section name, checked elsewhere
+        EXPECT_TRUE(filled(*c.table, column, row)) << "column " << column;
+        EXPECT_EQ(real_cell(*c.table, column, row), c.read[i]) << "column " << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EveryTable,
+    ::testing::Values(
+        TableCase{"Beams", &beam_table, {1234.56, 1, 1}, {1234.6, 1, 1}},
+        TableCase{"BeamsEmptyCells", &beam_table, {empty, empty, empty}, {0.0, 1, 1}},
+        TableCase{"Sections",
+                  &section_table,
+                  {empty, 200.04, 10.0, 170.0, 6.5, 200.0, 9.96, 18.0},
+                  {empty, 200.0, 10.0, 170.0, 6.5, 200.0, 10.0, 18.0}},
+        TableCase{"Materials", &material_table, {205000.04, 0.3, 355.0}, {205000.0, 0.3, 355.0}},
+        TableCase{"MaterialsEmptyCells", &material_table, {empty, empty, empty}, {0.0, 0.0, 235.0}},
+        TableCase{"Supports", &support_table, {1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1}},
+        TableCase{"SupportsEmptyCellsAreFixed",
+                  &support_table,
+                  {0, empty, 0, empty, 0, empty, 0},
+                  {0, 1, 0, 1, 0, 1, 0}},
+        TableCase{"SpringsN",
+                  &node_spring_table,
+                  {1.2346, 2.5, -150.2504, 12.0, 0.0004, 1234.5678},
+                  {1.235, 2.5, -150.25, 12.0, 0.0, 1234.568}},
+        TableCase{"SpringsNEmptyCells",
+                  &node_spring_table,
+                  {empty, empty, empty, empty, empty, empty},
+                  {0, 0, 0, 0, 0, 0}},
+        TableCase{"SpringsEL",
+                  &beam_spring_table,
+                  {100.004, 0.5, 150.0, 7.126, 3.0, -20.0},
+                  {100.0, 0.5, 150.0, 7.13, 3.0, -20.0}},
+        TableCase{"LoadsN",
+                  &node_load_table,
+                  {-100.0, 25.556, -150.0, 12.346},
+                  {-100.0, 25.56, -150.0, 12.35}},
+        TableCase{"LoadsEL", &beam_load_table, {1.234, -10.0, -150.04}, {1.23, -10.0, -150.0}},
+        TableCase{"LoadsELEmptyCells", &beam_load_table, {empty, empty, empty}, {0, 0, 0}}),
+    [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+
+TEST_F(ModelFileRoundTrip, WholeModelWithEveryTable) {
+    put_simple_model();
+    put_row(node_spring_table, 1, {2, 100.0, 0.0, -150.0, 0.0, 0.0, 0.0});
+    put_row(beam_spring_table, 1, {1, 0.0, 50.0, 150.0, 0.0, 0.0, 0.0});
+    put_row(node_load_table, 1, {2, 0.0, 25.0, -150.0, 0.0});
+    put_row(beam_load_table, 1, {1, 0.0, -8.5, -150.0});
+    model.eps_t_limit = 0.5;
+    save_and_open();
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(model.n_beams, 1);
+    EXPECT_EQ(model.n_sections, 1);
+    EXPECT_EQ(model.n_materials, 1);
+    EXPECT_EQ(model.n_supports, 2);
+    EXPECT_EQ(model.n_node_springs, 1);
+    EXPECT_EQ(model.n_beam_springs, 1);
+    EXPECT_EQ(model.n_node_loads, 1);
+    EXPECT_EQ(model.n_beam_loads, 1);
+    EXPECT_EQ(text_cell(section_table, 2, 1), "IPE300         ");
+    EXPECT_EQ(model.beam_lengths(1), 6000.0);
+    EXPECT_EQ(model.section_data(1, sec_hw), 278.6);
+    EXPECT_GT(model.section_data(1, sec_Iw), 0.0);  // section values computed by the read
+    // eps_T of the saved mesh, to three significant digits, becomes the setting.
+    EXPECT_GT(model.eps_t_limit, 0.0);
+    EXPECT_EQ(text_.substr(text_.find("*BEAMS") + 38, 10),
+              format_exponent_field(model.eps_t_limit, 10, 3));
+    // A second save of the model read gives the same file.
+    fill_model_arrays(kit, model, fill_mode_draw);
+    const double eps = model.eps_t_limit;
+    model.eps_t_limit = 0.5;
+    EXPECT_EQ(write_to_string(), text_);
+    model.eps_t_limit = eps;
+}
+
+TEST_F(ModelFileRoundTrip, SectionNames) {
+    const struct {
+        const char* typed;
+        const char* read;
+    } cases[] = {{"", "NoName"},       {"   ", "NoName"},
+                 {"IPE300", "IPE300"}, {"  IPE300", "IPE300"},
+                 {"HE 200 A", "HE"},   {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},
+                 {"NoName", "NoName"}};
+    for (const auto& c : cases) {
+        new_model(kit, model);
+        put_simple_model();
+        put_name(1, c.typed);
+        save_and_open();
+        EXPECT_EQ(text_cell(section_table, 2, 1), format_text_field(c.read, 15)) << c.typed;
+    }
+}
+
+TEST_F(ModelFileRoundTrip, NonFiniteCellsComeBackAsTheyWere) {
+    put_simple_model();
+    put_row(node_load_table, 1, {2, 0.0, 0.0, 0.0, 0.0});
+    kit.select_dialog(node_load_table.page);
+    kit.grid_put_double(node_load_table.grid, 2, 1, std::numeric_limits<double>::infinity());
+    kit.grid_put_double(node_load_table.grid, 3, 1, -std::numeric_limits<double>::infinity());
+    kit.grid_put_double(node_load_table.grid, 4, 1, std::numeric_limits<double>::quiet_NaN());
+    save_and_open();
+    EXPECT_NE(text_.find("  2   Infinity  -Infinity        NaN       0.00"), std::string::npos);
+    EXPECT_EQ(real_cell(node_load_table, 2, 1), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(real_cell(node_load_table, 3, 1), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(real_cell(node_load_table, 4, 1)));
+}
+
+TEST_F(ModelFileRoundTrip, ModelWithoutBeams) {
+    put_row(material_table, 1, {1, 210000.0, 0.3, 235.0});
+    save_and_open();
+    EXPECT_NE(text_.find("*BEAMS\r\n   0\r\n-0.100E+01\r\n*SECTIONS"), std::string::npos);
+    EXPECT_EQ(model.eps_t_limit, -1.0);
+    EXPECT_EQ(model.n_materials, 1);
+}
+
+TEST_F(ModelFileRoundTrip, TwentyOneRowsInEveryPointTable) {
+    for (int p = 1; p <= 21; ++p) {
+        put_row(support_table, p, {static_cast<double>(p), 0, 1, 1, 1, 0, 0, 0});
+        put_row(node_spring_table, p, {static_cast<double>(p), 1.0 * p, 0, 0, 0, 0, 0});
+        put_row(node_load_table, p, {static_cast<double>(p), 0, -1.5 * p, 0, 0});
+    }
+    save_and_open();
+    EXPECT_EQ(model.n_supports, 21);
+    EXPECT_EQ(model.n_node_springs, 21);
+    EXPECT_EQ(model.n_node_loads, 21);
+    EXPECT_EQ(real_cell(node_load_table, 3, 21), -31.5);
+    EXPECT_EQ(real_cell(node_spring_table, 2, 20), 20.0);
+}
+
+}  // namespace
+}  // namespace tarnovel::testing
