@@ -1,6 +1,7 @@
 #include "analysis/member_rows.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/fortran_format.h"
@@ -14,9 +15,11 @@ std::string padded(const char* name) {
     return text;
 }
 
-// The number of a spring or load row as the lookups take it: truncated toward zero.
+// The number of a spring or load row as the lookups take it: truncated toward zero. A value
+// beyond every integer, or not a number, is no row number and shows as too wide for its field.
 long long row_number(double value) {
-    return std::fabs(value) < 9.0e15 ? static_cast<long long>(value) : -1;
+    return std::fabs(value) < 9.0e15 ? static_cast<long long>(value)
+                                     : std::numeric_limits<long long>::max();
 }
 
 // Rows 1..count of one table (at most its capacity); a number outside 1..limit fails.
@@ -40,16 +43,21 @@ void check_member_rows(kit::Kit& kit, Model& m, bool& error_flag) {
     error_flag = false;
     const int points = m.n_points;
     const int beams = m.n_beams;
-    check_rows(kit, m, "SUPPORTS", "Point No.", m.n_supports, max_points, points,
-               [&m](int i) { return static_cast<long long>(m.support_data(i, 1)); }, error_flag);
-    check_rows(kit, m, "NODAL SPRINGS", "Point No.", m.n_node_springs, max_points, points,
-               [&m](int i) { return row_number(m.node_spring_data(i, 1)); }, error_flag);
-    check_rows(kit, m, "BEAM SPRINGS", "Beam No.", m.n_beam_springs, max_beams, beams,
-               [&m](int i) { return row_number(m.beam_spring_data(i, 1)); }, error_flag);
-    check_rows(kit, m, "NODAL LOADS", "Point No.", m.n_node_loads, max_points, points,
-               [&m](int i) { return row_number(m.node_load_data(i, 1)); }, error_flag);
-    check_rows(kit, m, "BEAM LOADS", "Beam No.", m.n_beam_loads, max_beams, beams,
-               [&m](int i) { return row_number(m.beam_load_data(i, 1)); }, error_flag);
+    check_rows(
+        kit, m, "SUPPORTS", "Point No.", m.n_supports, max_points, points,
+        [&m](int i) { return static_cast<long long>(m.support_data(i, 1)); }, error_flag);
+    check_rows(
+        kit, m, "NODAL SPRINGS", "Point No.", m.n_node_springs, max_points, points,
+        [&m](int i) { return row_number(m.node_spring_data(i, 1)); }, error_flag);
+    check_rows(
+        kit, m, "BEAM SPRINGS", "Beam No.", m.n_beam_springs, max_beams, beams,
+        [&m](int i) { return row_number(m.beam_spring_data(i, 1)); }, error_flag);
+    check_rows(
+        kit, m, "NODAL LOADS", "Point No.", m.n_node_loads, max_points, points,
+        [&m](int i) { return row_number(m.node_load_data(i, 1)); }, error_flag);
+    check_rows(
+        kit, m, "BEAM LOADS", "Beam No.", m.n_beam_loads, max_beams, beams,
+        [&m](int i) { return row_number(m.beam_load_data(i, 1)); }, error_flag);
 }
 
 }  // namespace tarnovel

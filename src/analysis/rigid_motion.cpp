@@ -31,7 +31,17 @@ double point_position(const Model& m, int p) {
     return x;
 }
 
-bool on_member(const Model& m, int p) { return p >= 1 && p <= m.n_points && p <= max_points; }
+// The height of a spring below the shear centre, zm - z; a difference below a nanometre is
+// the rounding of zm (a doubly symmetric section gets 1e-14 mm rather than 0), not a lever:
+// counted as one, it would pass a member whose twist is held by nothing.
+double lever(double zm, double z) {
+    const double e = zm - z;
+    return std::fabs(e) > 1e-6 ? e : 0.0;
+}
+
+bool on_member(const Model& m, int p) {
+    return p >= 1 && p <= m.n_points && p <= max_points;
+}
 
 // zm at a point as the analyses take it: of the element that ends there (element 1 at the
 // first point).
@@ -66,7 +76,9 @@ int restraint_rank(Holds holds, double length) {
     return rank;
 }
 
-bool fixed(int flag) { return flag == 1; }
+bool fixed(int flag) {
+    return flag == 1;
+}
 
 // The restraints of the vertical plane: w = a + b x with phi_y = -b.
 void vertical_holds(const Model& m, Holds& h) {
@@ -102,7 +114,7 @@ void lateral_holds(const Model& m, bool with_twist, Holds& h) {
         if (!on_member(m, p)) continue;
         const double zm = zm_at_point(m, p);
         if (m.node_spring_data(i, 3) > 0)
-            h.add(1.0, point_position(m, p), t * (zm - m.node_spring_data(i, 4)));
+            h.add(1.0, point_position(m, p), t * lever(zm, m.node_spring_data(i, 4)));
         if (with_twist && m.node_spring_data(i, 5) > 0) h.add(0.0, 0.0, 1.0);
     }
 }
@@ -123,12 +135,13 @@ void beam_holds(const Model& m, int mode, Holds& h) {
                 if (sp.cw > 0 && segment) h.add(1.0, x0), h.add(1.0, x1);
                 break;
             case 1:
-                if (sp.cv > 0 && segment) h.add(1.0, x0, zm - sp.z_cv), h.add(1.0, x1, zm - sp.z_cv);
+                if (sp.cv > 0 && segment)
+                    h.add(1.0, x0, lever(zm, sp.z_cv)), h.add(1.0, x1, lever(zm, sp.z_cv));
                 if (sp.cphi_x > 0 && segment) h.add(0.0, 0.0, 1.0);
                 if (sp.S > 0 && segment) h.add(0.0, 1.0);
                 break;
             case 2:
-                if (sp.cv > 0 && segment && zm != sp.z_cv) h.add(1.0, 0.0);
+                if (sp.cv > 0 && segment && lever(zm, sp.z_cv) != 0.0) h.add(1.0, 0.0);
                 if (sp.cphi_x > 0 && segment) h.add(1.0, 0.0);
                 break;
             case 4:
@@ -150,8 +163,9 @@ void torsion_holds(const Model& m, Holds& h) {
     for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
         const int p = row_number(m.node_spring_data(i, 1));
         if (!on_member(m, p)) continue;
-        const bool lever = m.node_spring_data(i, 4) != zm_at_point(m, p);
-        if (m.node_spring_data(i, 5) > 0 || (m.node_spring_data(i, 3) > 0 && lever)) h.add(1.0, 0.0);
+        const bool off_centre = lever(zm_at_point(m, p), m.node_spring_data(i, 4)) != 0.0;
+        if (m.node_spring_data(i, 5) > 0 || (m.node_spring_data(i, 3) > 0 && off_centre))
+            h.add(1.0, 0.0);
     }
 }
 
@@ -170,11 +184,20 @@ bool is_mechanism(const Model& m, int mode) {
             if (!axial_held(m)) return true;
             vertical_holds(m, h);
             break;
-        case 1: lateral_holds(m, true, h); break;
-        case 2: torsion_holds(m, h); break;
-        case 3: vertical_holds(m, h); break;
-        case 4: lateral_holds(m, false, h); break;
-        default: return false;
+        case 1:
+            lateral_holds(m, true, h);
+            break;
+        case 2:
+            torsion_holds(m, h);
+            break;
+        case 3:
+            vertical_holds(m, h);
+            break;
+        case 4:
+            lateral_holds(m, false, h);
+            break;
+        default:
+            return false;
     }
     beam_holds(m, mode, h);
     const int dimension = h.dimension;

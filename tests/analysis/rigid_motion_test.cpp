@@ -1,0 +1,271 @@
+// Whether supports, springs at points and springs along beams hold the member against every
+// rigid motion of an analysis: first order (u, w with phi_y), LT (v with phi_z, and the
+// twist), T (the twist), BKy (w with phi_y) and BKz (v with phi_z).
+#include "analysis/rigid_motion.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analysis/buckling_analysis.h"
+#include "support/solve_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+struct SupportRow {
+    int point;
+    Flags flags;  // u, v, w, phi_x, phi_y, phi_z, phi_x'
+};
+// point, Cw, Cv [kN/m], z_Cv [mm], Cphi_x, Cphi_y, Cwarp; z_Cv = centre puts it at zm.
+struct SpringRow {
+    std::vector<double> values;
+};
+// beam, cw, cv, z_cv, cphi_x, S, z_S
+struct BeamSpringRow {
+    std::vector<double> values;
+};
+
+constexpr double centre = 1e9;  // stands for the shear centre's height in a spring row
+
+struct Case {
+    const char* name;
+    std::vector<SupportRow> supports;
+    std::vector<SpringRow> springs;
+    std::vector<BeamSpringRow> bedding;
+    bool mechanism[5];  // first order, LT, T, BKy, BKz
+};
+
+const Flags none{0, 0, 0, 0, 0, 0, 0};
+const Flags u_only{1, 0, 0, 0, 0, 0, 0};
+const Flags pin_in_plane{1, 0, 1, 0, 0, 0, 0};  // u and w
+const Flags w_only{0, 0, 1, 0, 0, 0, 0};
+const Flags v_only{0, 1, 0, 0, 0, 0, 0};
+
+// Two beams of 3000 mm, points 1, 2 and 3 at x = 0, 3000 and 6000 mm.
+const Case cases[] = {
+    {"forks", {{1, fork_fixed_u}, {3, fork}}, {}, {}, {false, false, false, false, false}},
+    {"clamped at one end", {{1, clamped}}, {}, {}, {false, false, false, false, false}},
+    {"clamped, flags of 2", {{1, {2, 2, 2, 2, 2, 2, 2}}}, {}, {}, {true, true, true, true, true}},
+    {"no supports", {}, {}, {}, {true, true, true, true, true}},
+    {"no twist support",
+     {{1, {1, 1, 1, 0, 0, 0, 0}}, {3, {0, 1, 1, 0, 0, 0, 0}}},
+     {},
+     {},
+     {false, true, true, false, false}},
+    {"twist held by warping only",
+     {{1, {1, 1, 1, 0, 0, 0, 1}}, {3, {0, 1, 1, 0, 0, 0, 1}}},
+     {},
+     {},
+     {false, true, true, false, false}},
+    {"no u support",
+     {{1, {0, 1, 1, 1, 0, 0, 0}}, {3, fork}},
+     {},
+     {},
+     {true, false, false, false, false}},
+    {"w at one point",
+     {{1, fork_fixed_u}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {},
+     {},
+     {true, false, false, true, false}},
+    {"w and phi_y at one point",
+     {{1, {1, 1, 1, 1, 1, 0, 0}}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {},
+     {},
+     {false, false, false, false, false}},
+    {"v at one point",
+     {{1, fork_fixed_u}, {3, {0, 0, 1, 1, 0, 0, 0}}},
+     {},
+     {},
+     {false, true, false, false, true}},
+    {"v and phi_z at one point",
+     {{1, {1, 1, 1, 1, 0, 1, 0}}, {3, {0, 0, 1, 1, 0, 0, 0}}},
+     {},
+     {},
+     {false, false, false, false, false}},
+    {"rows at one point add up",
+     {{2, {1, 1, 0, 0, 0, 0, 0}}, {2, {0, 0, 1, 1, 1, 1, 0}}},
+     {},
+     {},
+     {false, false, false, false, false}},
+    {"w held by springs",
+     {{1, {1, 1, 0, 1, 0, 0, 0}}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {{{1, 500, 0, 0, 0, 0, 0}}, {{3, 500, 0, 0, 0, 0, 0}}},
+     {},
+     {false, false, false, false, false}},
+    {"w spring and phi_y spring at one point",
+     {{1, {1, 1, 0, 1, 0, 0, 0}}, {3, v_only}},
+     {{{1, 500, 0, 0, 0, 80, 0}}},
+     {},
+     {false, false, false, false, false}},
+    {"one w spring",
+     {{1, {1, 1, 0, 1, 0, 0, 0}}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {{{2, 500, 0, 0, 0, 0, 0}}},
+     {},
+     {true, false, false, true, false}},
+    {"springs of zero or less hold nothing",
+     {{1, {1, 1, 0, 1, 0, 0, 0}}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {{{1, 0, 0, 0, 0, 0, 0}}, {{3, -500, 0, 0, 0, 0, 0}}},
+     {},
+     {true, false, false, true, false}},
+    {"w held by bedding",
+     {{1, {1, 1, 0, 1, 0, 0, 0}}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {},
+     {{{2, 100, 0, 0, 0, 0, 0}}},
+     {false, false, false, false, false}},
+    {"twist held by torsional springs",
+     {{1, {1, 1, 1, 0, 0, 0, 0}}, {3, {0, 1, 1, 0, 0, 0, 0}}},
+     {{{2, 0, 0, 0, 50, 0, 0}}},
+     {},
+     {false, false, false, false, false}},
+    {"twist held by a lateral spring off the shear centre",
+     {{1, {1, 1, 1, 0, 0, 0, 0}}, {3, {0, 1, 1, 0, 0, 0, 0}}},
+     {{{2, 0, 300, -150, 0, 0, 0}}},
+     {},
+     {false, false, false, false, false}},
+    {"lateral spring at the shear centre holds no twist",
+     {{1, {1, 1, 1, 0, 0, 0, 0}}, {3, {0, 1, 1, 0, 0, 0, 0}}},
+     {{{2, 0, 300, centre, 0, 0, 0}}},
+     {},
+     {false, true, true, false, false}},
+    {"eccentric lateral spring and one lateral support",
+     {{1, pin_in_plane}, {3, {0, 1, 1, 0, 0, 0, 0}}},
+     {{{1, 0, 300, -150, 0, 0, 0}}},
+     {},
+     {false, true, false, false, false}},
+    {"two lateral springs at two heights",
+     {{1, pin_in_plane}, {3, w_only}},
+     {{{1, 0, 300, -150, 0, 0, 0}}, {{1, 0, 300, 150, 0, 0, 0}}, {{3, 0, 300, centre, 0, 0, 0}}},
+     {},
+     {false, false, false, false, false}},
+    {"lateral bedding at the shear centre and torsional bedding",
+     {{1, pin_in_plane}, {3, w_only}},
+     {},
+     {{{1, 0, 20, centre, 5, 0, 0}}},
+     {false, false, false, false, false}},
+    {"lateral bedding off the shear centre",
+     {{1, pin_in_plane}, {3, w_only}},
+     {},
+     {{{1, 0, 20, -150, 0, 0, 0}}},
+     {false, true, false, false, false}},
+    {"eccentric lateral bedding and one lateral support",
+     {{1, {1, 1, 1, 0, 0, 0, 0}}, {3, w_only}},
+     {},
+     {{{2, 0, 20, -150, 0, 0, 0}}},
+     {false, false, false, false, false}},
+    {"shear stiffness and one lateral support",
+     {{1, fork_fixed_u}, {3, {0, 0, 1, 0, 0, 0, 0}}},
+     {},
+     {{{1, 0, 0, 0, 0, 4000, 0}}},
+     {false, false, false, false, false}},
+    {"springs off the member hold nothing",
+     {{1, pin_in_plane}, {3, w_only}},
+     {{{9, 0, 300, -150, 50, 0, 0}}, {{0, 0, 300, 150, 50, 0, 0}}},
+     {{{5, 0, 20, -150, 5, 0, 0}}},
+     {false, true, true, false, true}},
+};
+
+class RigidMotionTest : public SolveTest {
+  protected:
+    void SetUp() override {
+        ipe300_and_steel();
+        beams(2, 6000);
+        model.eps_t_limit = 0.5;
+    }
+    void build(const Case& c) {
+        int row = 1;
+        for (const SupportRow& s : c.supports) support(row++, s.point, s.flags);
+        row = 1;
+        for (const SpringRow& s : c.springs) put_row(node_spring_table, row++, s.values);
+        row = 1;
+        for (const BeamSpringRow& s : c.bedding) put_row(beam_spring_table, row++, s.values);
+        mesh();
+    }
+    // Puts the shear centre's height where a row asks for it.
+    void place_centre_heights() {
+        const double zm = model.section_data(1, sec_zm);
+        for (int i = 1; i <= model.n_node_springs; ++i)
+            if (model.node_spring_data(i, 4) == centre) model.node_spring_data(i, 4) = zm;
+        for (int i = 1; i <= model.n_beam_springs; ++i)
+            if (model.beam_spring_data(i, 4) == centre) model.beam_spring_data(i, 4) = zm;
+    }
+};
+
+TEST_F(RigidMotionTest, HoldsOfEachKindCountForTheModesTheyRestrain) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const TableInfo& t : all_tables) {
+            kit.select_dialog(t.page);
+            kit.grid(t.grid)->clear();
+        }
+        SetUp();
+        build(c);
+        ASSERT_GT(model.n_elements, 0);
+        place_centre_heights();
+        for (int mode = 0; mode <= 4; ++mode)
+            EXPECT_EQ(is_mechanism(model, mode), c.mechanism[mode]) << "mode " << mode;
+    }
+}
+
+TEST_F(RigidMotionTest, ZeroLengthBeamMakesNoSecondPointOfBedding) {
+    // Beam 2 of no length: its bedding lies at one x only and cannot hold a rotation.
+    put_row(beam_table, 1, {1, 6000, 1, 1});
+    put_row(beam_table, 2, {2, 0, 1, 1});
+    support(1, 1, {1, 1, 0, 1, 0, 0, 0});
+    support(2, 3, {0, 1, 0, 1, 0, 0, 0});
+    put_row(beam_spring_table, 1, {2, 100, 0, 0, 0, 0, 0});
+    mesh();
+    EXPECT_TRUE(is_mechanism(model, 0));
+    EXPECT_TRUE(is_mechanism(model, mode_BKy));
+    put_row(beam_spring_table, 1, {1, 100, 0, 0, 0, 0, 0});
+    mesh();
+    EXPECT_FALSE(is_mechanism(model, 0));
+    EXPECT_FALSE(is_mechanism(model, mode_BKy));
+}
+
+TEST_F(RigidMotionTest, RoundingOfTheShearCentreIsNoLever) {
+    // Lateral springs at the centroid of a doubly symmetric section, whose zm comes out as
+    // 1e-14 mm rather than 0 for many plate sizes: they hold no twist. A lever of 0.01 mm does.
+    support(1, 1, {1, 1, 1, 0, 0, 0, 0});
+    support(2, 3, {0, 1, 1, 0, 0, 0, 0});
+    struct Case {
+        const char* name;
+        double zm, z;
+        bool node_spring;  // else bedding along both beams
+        bool mechanism;
+    };
+    const Case cases[] = {
+        {"spring, zm 1e-14", 1.05e-14, 0.0, true, true},
+        {"spring, zm -1e-14", -1.04e-14, 0.0, true, true},
+        {"bedding, zm 1e-14", 1.05e-14, 0.0, false, true},
+        {"spring, lever 0.01 mm", 0.0, -0.01, true, false},
+        {"bedding, lever 0.01 mm", 0.0, 0.01, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const TableInfo* t : {&node_spring_table, &beam_spring_table}) {
+            kit.select_dialog(t->page);
+            kit.grid(t->grid)->clear();
+        }
+        if (c.node_spring) {
+            put_row(node_spring_table, 1, {2, 0, 300, c.z, 0, 0, 0});
+        } else {
+            put_row(beam_spring_table, 1, {1, 0, 20, c.z, 0, 0, 0});
+            put_row(beam_spring_table, 2, {2, 0, 20, c.z, 0, 0, 0});
+        }
+        mesh();
+        model.section_data(1, sec_zm) = c.zm;
+        EXPECT_EQ(is_mechanism(model, mode_LT), c.mechanism);
+        EXPECT_EQ(is_mechanism(model, mode_T), c.mechanism);
+        EXPECT_FALSE(is_mechanism(model, mode_BKz));
+    }
+}
+
+TEST_F(RigidMotionTest, ModesOutsideTheAnalysesAreNoMechanism) {
+    mesh();
+    EXPECT_FALSE(is_mechanism(model, -1));
+    EXPECT_FALSE(is_mechanism(model, 5));
+}
+
+}  // namespace
+}  // namespace tarnovel::testing

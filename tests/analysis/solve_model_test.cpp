@@ -1,0 +1,488 @@
+// The solve sequence from the input tables to the results dialog: critical load factors
+// against closed-form buckling loads, the section forces and extremes handed to the dialog,
+// the failure messages with what does not run after each, and the cursor.
+#include "analysis/solve_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/buckling_analysis.h"
+#include "analysis/section_forces.h"
+#include "model/check_model.h"
+#include "support/solve_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+using kit::Cursor;
+using std::numbers::pi;
+
+constexpr double E = 210000.0;               // [N/mm^2]
+constexpr double G_modulus = E / (2 * 1.3);  // nu = 0.3 [N/mm^2]
+const std::string singular = "Linear Stiffness Maxrix Singular";
+// The micro sign in UTF-8, spelled out so that the bytes are checked.
+const std::string error_mu = "Error - Critical Loadfactor \xC2\xB5";
+
+double relative_error(double value, double expected) {
+    return std::fabs(value - expected) / std::fabs(expected);
+}
+
+// A fork-supported span of IPE 300, 6 m, under a constant moment of 50 kNm from end moments.
+class ForkSpanUnderConstantMoment : public SolveTest {
+  protected:
+    static constexpr double span = 6000.0;    // [mm]
+    static constexpr double moment = 50.0e6;  // [N mm]
+
+    void build(int n_beams) {
+        ipe300_and_steel();
+        beams(n_beams, span);
+        support(1, 1, fork_fixed_u);
+        support(2, n_beams + 1, fork);
+        add_point_load(1, 1, 0, 0, 0, 50);
+        add_point_load(2, n_beams + 1, 0, 0, 0, -50);
+    }
+    // Closed-form elastic critical moment of a fork-supported span under constant moment:
+    // Mcr = (pi/L) sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (L^2 G It)), as a factor on 50 kNm.
+    double closed_form_factor() const {
+        const double Iz = section_value(sec_Iz), It = section_value(sec_It);
+        const double Iw = section_value(sec_Iw);
+        const double L = span;
+        const double Mcr = pi / L * std::sqrt(E * Iz * G_modulus * It) *
+                           std::sqrt(1 + pi * pi * E * Iw / (L * L * G_modulus * It));
+        return Mcr / moment;
+    }
+};
+
+TEST_F(ForkSpanUnderConstantMoment, SolveOf50ElementsMeetsTheClosedFormCriticalMoment) {
+    build(1);
+    model.eps_t_limit = 0.05;
+    ASSERT_TRUE(solve()) << first_box();
+    EXPECT_EQ(model.n_elements, 50);
+    EXPECT_EQ(model.eps_t_limit, 0.05);
+    EXPECT_NEAR(results().My_min, -50.0, 1e-6);
+    EXPECT_NEAR(results().My_max, -50.0, 1e-6);
+    EXPECT_LT(relative_error(results().mu_LT, closed_form_factor()), 1e-3);
+    EXPECT_LT(relative_error(results().mu_LT, 1.808572), 1e-5);
+}
+
+TEST_F(ForkSpanUnderConstantMoment, LateralTorsionalModeOf200ElementsMeetsTheClosedForm) {
+    build(4);
+    model.eps_t_limit = 0.01;
+    mesh();
+    ASSERT_EQ(model.n_elements, 200);
+    const std::vector<double> forces = first_order_end_forces();
+    ASSERT_EQ(forces.size(), 1200u);
+    Eigen::MatrixXd modes = Eigen::MatrixXd::Zero(model.n_nodes, 10);
+    double mu = 0;
+    int status = -1;
+    buckling_analysis(kit, model, mode_LT, 1200, forces, mu, modes, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_LT(relative_error(mu, closed_form_factor()), 1e-3);
+    EXPECT_LT(relative_error(mu, 1.808572), 1e-5);
+}
+
+// An axially loaded column of one beam of 6000 mm under a compression of 100 kN at its
+// last point (Fx = -100 kN points towards point 1, where u is held: N = -100 kN).
+struct ColumnCase {
+    const char* name;
+    bool mono_symmetric;  // else IPE 300
+    bool cantilever;      // clamped at point 1, free at point 2; else forks at both ends
+};
+
+class AxialColumn : public SolveTest {
+  protected:
+    static constexpr double length = 6000.0;  // [mm]
+    static constexpr double load = 100.0e3;   // [N]
+
+    void build(const ColumnCase& c) {
+        if (c.mono_symmetric) {
+            put_row(section_table, 1, {1, nan, 200, 16, 400, 10, 100, 12, 0});
+            steel();
+        } else {
+            ipe300_and_steel();
+        }
+        beams(1, length);
+        if (c.cantilever) {
+            support(1, 1, clamped);
+        } else {
+            support(1, 1, fork_fixed_u);
+            support(2, 2, fork);
+        }
+        add_point_load(1, 2, -load * 1e-3, 0, 0, 0);
+        model.eps_t_limit = 0.25;
+    }
+};
+
+TEST_F(AxialColumn, CriticalFactorsMeetTheClassicalBucklingLoads) {
+    const ColumnCase cases[] = {
+        {"IPE 300 on forks", false, false},
+        {"IPE 300 cantilever", false, true},
+        {"mono-symmetric on forks", true, false},
+        {"mono-symmetric cantilever", true, true},
+    };
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const TableInfo& t : all_tables) {
+            kit.select_dialog(t.page);
+            kit.grid(t.grid)->clear();
+        }
+        build(c);
+        view.shown.reset();
+        ASSERT_TRUE(solve()) << first_box();
+        ASSERT_GE(model.n_elements, 10);
+        EXPECT_NEAR(results().Nx_min, -load * factor_kN, 1e-9);
+        EXPECT_NEAR(results().Nx_max, -load * factor_kN, 1e-9);
+
+        const double Iy = section_value(sec_Iy), Iz = section_value(sec_Iz);
+        const double Iw = section_value(sec_Iw), It = section_value(sec_It);
+        const double im = section_value(sec_im), zm = section_value(sec_zm);
+        // Buckling length L for forks, 2 L for the cantilever (warping held at its root).
+        const double Lcr2 = (c.cantilever ? 4.0 : 1.0) * length * length;
+        // Euler: N = pi^2 E I / Lcr^2, about y (BKy) and about z (BKz).
+        const double N_y = pi * pi * E * Iy / Lcr2;
+        const double N_z = pi * pi * E * Iz / Lcr2;
+        // Torsional buckling about the shear centre: N_T = (G It + pi^2 E Iw / Lcr^2) / im^2,
+        // im the polar radius of gyration about the shear centre.
+        const double N_T = (G_modulus * It + pi * pi * E * Iw / Lcr2) / (im * im);
+        // Flexural-torsional (LT with v and the twist coupled by zm): the smaller root of
+        // im^2 (N_z - N)(N_T - N) - zm^2 N^2 = 0; min(N_z, N_T) when zm = 0.
+        const double a = im * im - zm * zm, b = -im * im * (N_z + N_T), q = im * im * N_z * N_T;
+        const double N_FT = (-b - std::sqrt(b * b - 4 * a * q)) / (2 * a);
+
+        EXPECT_LT(relative_error(results().mu_BKy, N_y / load), 1e-3) << results().mu_BKy;
+        EXPECT_LT(relative_error(results().mu_BKz, N_z / load), 1e-3) << results().mu_BKz;
+        EXPECT_LT(relative_error(results().mu_T, N_T / load), 1e-3) << results().mu_T;
+        EXPECT_LT(relative_error(results().mu_LT, N_FT / load), 1e-3) << results().mu_LT;
+        if (!c.mono_symmetric) {
+            EXPECT_NEAR(zm, 0.0, 1e-9);
+        } else {
+            EXPECT_GT(std::fabs(zm), 10.0);
+            EXPECT_LT(results().mu_LT, 0.98 * std::min(results().mu_BKz, results().mu_T));
+        }
+    }
+}
+
+// A fork-supported column of two IPE 300 beams under 100 kN compression, used by the
+// tests of a complete solve and of its failures.
+class PinnedColumn : public SolveTest {
+  protected:
+    void SetUp() override {
+        ipe300_and_steel();
+        beams(2, 6000);
+        support(1, 1, fork_fixed_u);
+        support(2, 3, fork);
+        add_point_load(1, 3, -100, 0, 0, 0);
+        add_beam_load(1, 1, 0, 10, 0);
+        model.eps_t_limit = 0.5;
+    }
+    // The record of a solve that ended with its one message box, and nothing else.
+    void expect_ended_with(const std::string& text, const std::string& caption) {
+        EXPECT_FALSE(view.shown.has_value());
+        EXPECT_EQ(view.times_shown, 0);
+        ASSERT_EQ(presenter.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
+        const kit::MessageBox& box = presenter.boxes[0];
+        EXPECT_EQ(box.text, text);
+        EXPECT_EQ(box.caption, caption);
+        EXPECT_EQ(box.icon, kit::Icon::stop);
+        EXPECT_EQ(box.buttons, kit::Buttons::ok);
+        EXPECT_EQ(box.default_button, 1);
+        EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+    }
+};
+
+TEST_F(PinnedColumn, CompleteSolveHandsEverythingToTheDialogOnce) {
+    ASSERT_TRUE(solve()) << first_box();
+    EXPECT_TRUE(presenter.boxes.empty()) << first_box();
+    EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+    EXPECT_EQ(view.times_shown, 1);
+    EXPECT_EQ(model.eps_t_limit, 0.5);
+    const int N = model.n_elements;
+    EXPECT_EQ(N, 10);
+    EXPECT_EQ(model.n_nodes, N + 1);
+    const RecordedResults& r = shown();
+    EXPECT_EQ(r.node_deflections.size(), size_t(N + 1));
+    ASSERT_EQ(r.eigenmodes.rows(), N + 1);
+    ASSERT_EQ(r.eigenmodes.cols(), 10);
+    for (const std::vector<double>* v : {&r.curves.Nx_start, &r.curves.Nx_mid, &r.curves.Nx_end,
+                                         &r.curves.Vz_start, &r.curves.Vz_mid, &r.curves.Vz_end,
+                                         &r.curves.My_start, &r.curves.My_mid, &r.curves.My_end})
+        EXPECT_EQ(v->size(), size_t(N));
+    // Every mode found its factor and every column is scaled to a largest magnitude of 1.
+    for (double mu : {r.results.mu_LT, r.results.mu_T, r.results.mu_BKy, r.results.mu_BKz})
+        EXPECT_TRUE(std::isfinite(mu) && mu > 0) << mu;
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(r.eigenmodes.col(c).cwiseAbs().maxCoeff(), 1.0) << c;
+}
+
+TEST_F(PinnedColumn, DialogGetsTheCurvesAndExtremesOfTheFirstOrderForces) {
+    ASSERT_TRUE(solve()) << first_box();
+    const RecordedResults r = shown();
+    mesh();
+    const std::vector<double> forces = first_order_end_forces();
+    std::vector<double> lengths;
+    for (int k = 1; k <= model.n_elements; ++k) lengths.push_back(element_length(kit, model, k));
+    const SectionForceCurves expected = section_force_curves(forces, lengths);
+    EXPECT_EQ(r.curves.Nx_start, expected.Nx_start);
+    EXPECT_EQ(r.curves.Vz_end, expected.Vz_end);
+    EXPECT_EQ(r.curves.My_mid, expected.My_mid);
+    SolveResults extremes;
+    result_extremes(r.node_deflections, r.curves, extremes);
+    EXPECT_EQ(r.results.w_min, extremes.w_min);
+    EXPECT_EQ(r.results.w_max, extremes.w_max);
+    EXPECT_EQ(r.results.Nx_min, extremes.Nx_min);
+    EXPECT_EQ(r.results.Nx_max, extremes.Nx_max);
+    EXPECT_EQ(r.results.Vz_min, extremes.Vz_min);
+    EXPECT_EQ(r.results.Vz_max, extremes.Vz_max);
+    EXPECT_EQ(r.results.My_min, extremes.My_min);
+    EXPECT_EQ(r.results.My_max, extremes.My_max);
+}
+
+TEST_F(PinnedColumn, SimplySupportedSpanInTwoElementsGivesTheTextbookSectionForces) {
+    // One beam of 6000 mm, no compression: eps_t_limit 0 gives two elements of 3000 mm.
+    kit.select_dialog(beam_table.page);
+    kit.grid(beam_table.grid)->clear();
+    beams(1, 6000);
+    support(2, 2, fork);
+    add_point_load(1, 2, 0, 0, 0, 0);
+    model.eps_t_limit = 0.0;
+    ASSERT_TRUE(solve()) << first_box();
+    ASSERT_EQ(model.n_elements, 2);
+    const SectionForceCurves& c = shown().curves;
+    const double tol = 1e-9;
+    EXPECT_NEAR(c.Vz_start[0], 30.00000142492354, tol);
+    EXPECT_NEAR(c.Vz_mid[0], 15.00000071246177, tol);
+    EXPECT_NEAR(c.Vz_end[0], 0.0, tol);
+    EXPECT_NEAR(c.My_start[0], 0.0, tol);
+    EXPECT_NEAR(c.My_mid[0], 33.750001011885644, tol);
+    EXPECT_NEAR(c.My_end[0], 44.99999988638592, tol);
+    EXPECT_NEAR(c.My_mid[1], 33.750001011885644, tol);
+    EXPECT_NEAR(c.Vz_end[1], -30.00000142492354, tol);
+    EXPECT_NEAR(results().Vz_min, -30.00000142492354, tol);
+    EXPECT_NEAR(results().Vz_max, 30.00000142492354, tol);
+    EXPECT_NEAR(results().My_min, 0.0, tol);
+    EXPECT_NEAR(results().My_max, 44.99999988638592, tol);
+    EXPECT_NEAR(results().Nx_min, 0.0, tol);
+    EXPECT_NEAR(results().Nx_max, 0.0, tol);
+    // Midspan deflection 5 q L^4 / (384 E Iy) with q = 10 N/mm.
+    const double w = 5 * 10 * std::pow(6000.0, 4) / (384 * E * section_value(sec_Iy));
+    EXPECT_NEAR(results().w_max, w, 1e-9 * w);
+    EXPECT_EQ(results().w_min, 0.0);
+}
+
+TEST_F(PinnedColumn, TorsionalModeSeesOnlyTheNormalForces) {
+    // A mono-symmetric section, where a bending moment would enter the torsional stiffness
+    // through beta_w; the beam load acts at the shear centre, so it has no lever either.
+    put_row(section_table, 1, {1, nan, 200, 16, 400, 10, 100, 12, 0});
+    add_beam_load(1, 1, 0, 0, 0);
+    ASSERT_TRUE(solve()) << first_box();
+    const SolveResults compression_only = results();
+    const double zm = section_value(sec_zm);
+    add_beam_load(1, 1, 0, 20, zm);
+    add_beam_load(2, 2, 0, 20, zm);
+    view.shown.reset();
+    ASSERT_TRUE(solve()) << first_box();
+    EXPECT_GT(results().My_max, 80.0);
+    EXPECT_NEAR(results().mu_T, compression_only.mu_T, 1e-9 * compression_only.mu_T);
+    EXPECT_NEAR(results().mu_BKy, compression_only.mu_BKy, 1e-9 * compression_only.mu_BKy);
+    EXPECT_NEAR(results().mu_BKz, compression_only.mu_BKz, 1e-9 * compression_only.mu_BKz);
+    EXPECT_GT(std::fabs(results().mu_LT - compression_only.mu_LT), 0.05 * compression_only.mu_LT);
+}
+
+TEST_F(PinnedColumn, MemberThatIsNotHeldEndsTheSolveWithItsMessage) {
+    struct Case {
+        const char* name;
+        Flags end_1, end_3;  // u, v, w, phi_x, phi_y, phi_z, phi_x'
+        double length_2;     // [mm] of beam 2
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no twist support", {1, 1, 1, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0}, 3000, error_mu + "LT"},
+        {"twist held by warping only",
+         {1, 1, 1, 0, 0, 0, 1},
+         {0, 1, 1, 0, 0, 0, 1},
+         3000,
+         error_mu + "LT"},
+        {"no lateral support", {1, 0, 1, 1, 0, 0, 0}, {0, 0, 1, 1, 0, 0, 0}, 3000, error_mu + "LT"},
+        {"lateral support at one point",
+         {1, 1, 1, 1, 0, 0, 0},
+         {0, 0, 1, 1, 0, 0, 0},
+         3000,
+         error_mu + "LT"},
+        {"vertical support at one point", fork_fixed_u, {0, 1, 0, 1, 0, 0, 0}, 3000, singular},
+        {"no axial support", {0, 1, 1, 1, 0, 0, 0}, fork, 3000, singular},
+        {"beam of no length", fork_fixed_u, fork, 0, singular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support(1, 1, c.end_1);
+        support(2, 3, c.end_3);
+        put_row(beam_table, 2, {2, c.length_2, 1, 1});
+        presenter.clear_records();
+        solve();
+        expect_ended_with(c.text, "Error");
+        // The mesh of the solve stays, also after a failure.
+        EXPECT_EQ(model.n_elements, count_elements(kit, model));
+        EXPECT_EQ(model.n_nodes, model.n_elements + 1);
+    }
+}
+
+TEST_F(PinnedColumn, LateralSpringAtTheCentroidHoldsNoTwist) {
+    // zm of a doubly symmetric section may come out as 1e-14 mm rather than 0, depending on
+    // the plate sizes and the rounding: a lateral spring at the centroid (here 1e-9 mm off
+    // it) has no lever, so without a twist support LT is a mechanism, not a factor of noise.
+    support(1, 1, {1, 1, 1, 0, 0, 0, 0});
+    support(2, 3, {0, 1, 1, 0, 0, 0, 0});
+    add_point_spring(1, 2, 0, 300, 1e-9, 0, 0, 0);
+    solve();
+    EXPECT_LT(std::fabs(section_value(sec_zm)), 1e-12);
+    expect_ended_with(error_mu + "LT", "Error");
+}
+
+TEST_F(PinnedColumn, SpringsAndBeddingHoldTheMemberAsSupportsDo) {
+    ASSERT_TRUE(solve()) << first_box();
+    const SolveResults on_supports = results();
+    const double zm = section_value(sec_zm);
+    struct Case {
+        const char* name;
+        Flags end_1, end_3;
+        std::vector<double> spring;   // Cw, Cv, z_Cv, Cphi_x, Cphi_y, Cwarp at both ends
+        std::vector<double> bedding;  // cw, cv, z_cv, cphi_x, S, z_S along both beams
+        bool near_supports;           // stiff enough to give the factors on supports
+    };
+    const Case cases[] = {
+        {"twist held by torsional springs",
+         {1, 1, 1, 0, 0, 0, 0},
+         {0, 1, 1, 0, 0, 0, 0},
+         {0, 0, 0, 1e6, 0, 0},
+         {},
+         true},
+        {"lateral springs",
+         {1, 0, 1, 1, 0, 0, 0},
+         {0, 0, 1, 1, 0, 0, 0},
+         {0, 1e6, zm, 0, 0, 0},
+         {},
+         true},
+        {"vertical springs",
+         {1, 1, 0, 1, 0, 0, 0},
+         {0, 1, 0, 1, 0, 0, 0},
+         {1e6, 0, 0, 0, 0, 0},
+         {},
+         true},
+        {"twist held by lateral springs off the shear centre",
+         {1, 1, 1, 0, 0, 0, 0},
+         {0, 1, 1, 0, 0, 0, 0},
+         {0, 1e6, zm - 150, 0, 0, 0},
+         {},
+         true},
+        {"bedding only",
+         {1, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0},
+         {},
+         {50, 50, zm, 20, 0, 0},
+         false},
+        {"eccentric lateral bedding and one lateral support",
+         {1, 1, 1, 0, 0, 0, 0},
+         {0, 0, 1, 0, 0, 0, 0},
+         {},
+         {0, 50, zm - 150, 0, 0, 0},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const TableInfo* t : {&node_spring_table, &beam_spring_table}) {
+            kit.select_dialog(t->page);
+            kit.grid(t->grid)->clear();
+        }
+        support(1, 1, c.end_1);
+        support(2, 3, c.end_3);
+        if (!c.spring.empty()) {
+            const std::vector<double>& s = c.spring;
+            add_point_spring(1, 1, s[0], s[1], s[2], s[3], s[4], s[5]);
+            add_point_spring(2, 3, s[0], s[1], s[2], s[3], s[4], s[5]);
+        }
+        if (!c.bedding.empty()) {
+            const std::vector<double>& b = c.bedding;
+            add_beam_spring(1, 1, b[0], b[1], b[2], b[3], b[4], b[5]);
+            add_beam_spring(2, 2, b[0], b[1], b[2], b[3], b[4], b[5]);
+        }
+        presenter.clear_records();
+        view.shown.reset();
+        ASSERT_TRUE(solve()) << first_box();
+        EXPECT_TRUE(presenter.boxes.empty()) << first_box();
+        const SolveResults& r = results();
+        const double mu[] = {r.mu_LT, r.mu_T, r.mu_BKy, r.mu_BKz};
+        const double ref[] = {on_supports.mu_LT, on_supports.mu_T, on_supports.mu_BKy,
+                              on_supports.mu_BKz};
+        for (int m = 0; m < 4; ++m) {
+            EXPECT_TRUE(std::isfinite(mu[m]) && mu[m] > 0) << "mode " << m + 1 << ": " << mu[m];
+            if (c.near_supports) {
+                EXPECT_LT(relative_error(mu[m], ref[m]), 1e-2) << "mode " << m + 1;
+            }
+        }
+    }
+}
+
+TEST_F(PinnedColumn, FailedModelCheckShowsOnlyItsBoxes) {
+    kit.select_dialog(support_table.page);
+    kit.grid(support_table.grid)->clear();
+    model.n_elements = 77;
+    model.n_nodes = 78;
+    solve();
+    EXPECT_FALSE(view.shown.has_value());
+    EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+    EXPECT_EQ(model.n_elements, 77);
+    EXPECT_EQ(model.n_nodes, 78);
+    const std::vector<kit::MessageBox> shown_boxes = presenter.boxes;
+    ASSERT_FALSE(shown_boxes.empty());
+    // Exactly the boxes of the model check itself.
+    presenter.clear_records();
+    bool error_flag = false;
+    check_model(kit, model, check_mode_solve, error_flag);
+    EXPECT_TRUE(error_flag);
+    ASSERT_EQ(shown_boxes.size(), presenter.boxes.size());
+    for (size_t i = 0; i < shown_boxes.size(); ++i) {
+        EXPECT_EQ(shown_boxes[i].text, presenter.boxes[i].text);
+        EXPECT_EQ(shown_boxes[i].caption, presenter.boxes[i].caption);
+    }
+}
+
+TEST_F(PinnedColumn, RowThatNamesNoPartOfTheMemberEndsTheSolve) {
+    struct Case {
+        const TableInfo* table;
+        std::vector<double> row;
+        std::string text;
+    };
+    const Case cases[] = {
+        {&node_load_table, {9, 0, 10, 0, 0}, "Point No.    9 of NODAL LOADS     not defined"},
+        {&beam_load_table, {5, 0, 10, 0}, "Beam No.    5 of BEAM LOADS      not defined"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        put_row(*c.table, 2, c.row);
+        model.n_elements = 77;
+        model.n_nodes = 78;
+        presenter.clear_records();
+        solve();
+        expect_ended_with(c.text, "ERROR");
+        EXPECT_EQ(model.n_elements, 77);
+        EXPECT_EQ(model.n_nodes, 78);
+        put_row(*c.table, 2, {c.table == &node_load_table ? 2.0 : 2.0, 0, 0, 0});
+    }
+}
+
+TEST_F(PinnedColumn, SectionFailingItsCheckGoesOnWithZeroValuesToTheSingularStiffness) {
+    put_row(section_table, 1, {1, nan, 150, 0, 278.6, 7.1, 150, 0, 15});
+    solve();
+    EXPECT_FALSE(view.shown.has_value());
+    ASSERT_GE(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes.front().text, "Incorrect data section No.     1");
+    EXPECT_EQ(presenter.boxes.back().text, singular);
+    EXPECT_EQ(presenter.boxes.back().caption, "Error");
+    EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+}
+
+}  // namespace
+}  // namespace tarnovel::testing
