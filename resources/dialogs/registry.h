@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "kit/resource_spec.h"
+#include "kit/resource_definitions.h"
 
 namespace kit {
 

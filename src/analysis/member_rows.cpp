@@ -4,16 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "model/check_model.h"
 #include "model/fortran_format.h"
 
 namespace tarnovel {
 namespace {
-
-std::string padded(const char* name) {
-    std::string text(name);
-    text.resize(15, ' ');
-    return text;
-}
 
 // The number of a spring or load row as the lookups take it: truncated toward zero. A value
 // beyond every integer, or not a number, is no row number and shows as too wide for its field.
@@ -25,7 +20,7 @@ long long row_number(double value) {
 // Rows 1..count of one table (at most its capacity); a number outside 1..limit fails.
 void check_rows(kit::Kit& kit, Model& m, const char* entity, const char* what, int count,
                 int capacity, int limit, auto number_of_row, bool& error_flag) {
-    m.entity_name = padded(entity);
+    m.entity_name = padded_entity_name(entity);
     for (int i = 1; i <= count && i <= capacity; ++i) {
         const long long p = number_of_row(i);
         if (p >= 1 && p <= limit) continue;

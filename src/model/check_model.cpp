@@ -5,12 +5,6 @@
 namespace tarnovel {
 namespace {
 
-std::string padded(const char* name) {
-    std::string text(name);
-    text.resize(15, ' ');
-    return text;
-}
-
 void error_box(kit::Kit& kit, bool& error_flag, const std::string& text) {
     kit.message_box(kit::Buttons::ok, kit::Icon::stop, 1, text, "ERROR");
     error_flag = true;
@@ -87,7 +81,7 @@ const CountCheck count_checks[] = {
 
 void run_checks(kit::Kit& kit, Model& m, bool& error_flag) {
     for (const CountCheck& check : count_checks) {
-        m.entity_name = padded(check.entity);
+        m.entity_name = padded_entity_name(check.entity);
         if (!check.fails(m)) continue;
         switch (check.kind) {
             case Check::none_defined: msg_none_defined(kit, error_flag, m.entity_name); break;
@@ -98,6 +92,12 @@ void run_checks(kit::Kit& kit, Model& m, bool& error_flag) {
 }
 
 }  // namespace
+
+std::string padded_entity_name(std::string_view name) {
+    std::string text(name.substr(0, 15));
+    text.resize(15, ' ');
+    return text;
+}
 
 void msg_none_defined(kit::Kit& kit, bool& error_flag, const std::string& name) {
     error_box(kit, error_flag, "No " + name + " defined");

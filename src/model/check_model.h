@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "kit/kit.h"
 #include "model/model.h"
@@ -23,6 +24,9 @@ constexpr int model_status_dialog_id = 109;
 // error_flag is set only when a check of check_mode_verify or check_mode_solve failed.
 // Returns with the tab dialog current.
 void check_model(kit::Kit& kit, Model& model, int mode, bool& error_flag);
+
+// A kind of item as entity_name holds it: blank-padded (or cut) to 15 characters.
+std::string padded_entity_name(std::string_view name);
 
 // The boxes of the checks; name is entity_name, blank-padded to 15 characters.
 void msg_none_defined(kit::Kit& kit, bool& error_flag, const std::string& name);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/resource_spec.h"
+#include "kit/resource_definitions.h"
 
 namespace kit {
 namespace {
