@@ -6,13 +6,13 @@
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "analysis/element_matrices.h"
 #include "analysis/lapack.h"
 #include "analysis/mesh.h"
+#include "analysis/rigid_motion.h"
 
 namespace tarnovel {
 
@@ -28,7 +28,6 @@ constexpr int max_elements = max_beams * 50;
 struct PlaneElements {
     std::vector<ElementMatrix> stiffness;
     std::vector<ElementVector> load;
-    bool bedding = false;
 };
 
 // Local order u1, w1, phi1, u2, w2, phi2. The w/phi_y part is E Iy times the bending matrix
@@ -71,7 +70,6 @@ PlaneElements build_elements(kit::Kit& kit, Model& model, int n_elements) {
             elements.stiffness[e - 1] = plane_element_matrix(p.E, p.A, p.Iy, cw, L);
         else
             elements.stiffness[e - 1] = elements.stiffness[e - 2];
-        if (cw > 0 && L > 0) elements.bedding = true;
     }
     for (int e = 1; e <= n_elements; ++e) {
         const BeamLoad q = element_beam_load(model, e);
@@ -104,8 +102,7 @@ bool on_member(int node, int n_nodes) {
     return node >= 1 && node <= n_nodes;
 }
 
-void add_node_springs(kit::Kit& kit, Model& model, PlaneSystem& system, PlaneHolds& holds) {
-    const int n_nodes = static_cast<int>(holds.u_fixed.size());
+void add_node_springs(kit::Kit& kit, Model& model, PlaneSystem& system, int n_nodes) {
     const int n_rows = std::min(model.n_node_springs, max_points);
     for (int i = 1; i <= n_rows; ++i) {
         const NodeSpring s = node_spring(kit, model, i);
@@ -113,8 +110,6 @@ void add_node_springs(kit::Kit& kit, Model& model, PlaneSystem& system, PlaneHol
         const int w = 3 * s.node - 2;
         system.stiffness(w, w) += s.Cw;
         system.stiffness(w + 1, w + 1) += s.Cphi_y;
-        holds.cw_spring[s.node - 1] += s.Cw;
-        holds.cphi_y_spring[s.node - 1] += s.Cphi_y;
     }
 }
 
@@ -139,18 +134,13 @@ void fix_dof(PlaneSystem& system, int d) {
     system.load(d) = 0.0;
 }
 
-void apply_supports(kit::Kit& kit, Model& model, PlaneSystem& system, PlaneHolds& holds) {
-    const int n_nodes = static_cast<int>(holds.u_fixed.size());
+void apply_supports(kit::Kit& kit, Model& model, PlaneSystem& system, int n_nodes) {
     const int n_rows = std::min(model.n_supports, max_points);
     for (int s = 1; s <= n_rows; ++s) {
         const SupportDofs dofs = support_dofs(kit, model, s, 0);
         if (!on_member(dofs.node, n_nodes)) continue;
-        std::vector<char>* fixed[3] = {&holds.u_fixed, &holds.w_fixed, &holds.phi_y_fixed};
-        for (int c = 0; c < 3; ++c) {
-            if (dofs.flags[c] != 1) continue;
-            fix_dof(system, 3 * (dofs.node - 1) + c);
-            (*fixed[c])[dofs.node - 1] = 1;
-        }
+        for (int c = 0; c < 3; ++c)
+            if (dofs.flags[c] == 1) fix_dof(system, 3 * (dofs.node - 1) + c);
     }
 }
 
@@ -192,31 +182,6 @@ bool all_finite(const std::vector<double>& values) {
 
 }  // namespace
 
-PlaneHolds::PlaneHolds(int n_nodes)
-    : u_fixed(n_nodes, 0),
-      w_fixed(n_nodes, 0),
-      phi_y_fixed(n_nodes, 0),
-      cw_spring(n_nodes, 0.0),
-      cphi_y_spring(n_nodes, 0.0) {}
-
-bool is_plane_mechanism(const PlaneHolds& holds) {
-    const size_t n_nodes = holds.u_fixed.size();
-    bool u_held = false;
-    bool phi_y_held = false;
-    std::set<size_t> w_nodes;
-    for (size_t n = 0; n < n_nodes; ++n) {
-        // No spring acts along the member, so only a support holds u.
-        if (holds.u_fixed[n]) u_held = true;
-        if (holds.w_fixed[n] || holds.cw_spring[n] > 0) w_nodes.insert(n);
-        if (holds.phi_y_fixed[n] || holds.cphi_y_spring[n] > 0) phi_y_held = true;
-    }
-    // The rigid motions in the plane are w = a + b x with phi_y = -b: a hold of w at one
-    // node removes one combination, a second node or any phi_y hold the other; a bedding of
-    // positive length removes both.
-    const bool w_held = holds.bedding || w_nodes.size() >= 2 || (w_nodes.size() == 1 && phi_y_held);
-    return !u_held || !w_held;
-}
-
 FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forces) {
     FirstOrderSolution solution;
     const int n_elements = model.n_elements;
@@ -229,12 +194,12 @@ FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forc
 
     const PlaneElements elements = build_elements(kit, model, n_elements);
     PlaneSystem system = assemble(elements, n_nodes);
-    PlaneHolds holds(n_nodes);
-    holds.bedding = elements.bedding;
-    add_node_springs(kit, model, system, holds);
+    add_node_springs(kit, model, system, n_nodes);
     add_node_loads(kit, model, system, n_nodes);
-    apply_supports(kit, model, system, holds);
-    if (is_plane_mechanism(holds)) {
+    apply_supports(kit, model, system, n_nodes);
+    // A member free to move rigidly has a singular stiffness whose elimination may leave a
+    // rounding-sized pivot rather than an exact zero, and then "solves" it into noise.
+    if (is_mechanism(model, 0)) {
         solution.status = first_order_mechanism;
         return solution;
     }

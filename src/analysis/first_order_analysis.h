@@ -14,25 +14,9 @@ namespace tarnovel {
 // and the solve (a positive pivot position, or a negative argument number of at most 11).
 enum FirstOrderFailure {
     first_order_bad_mesh = -1001,    // no elements, or counts that do not match the mesh
-    first_order_mechanism = -1002,   // the member is not held against a rigid motion
+    first_order_mechanism = -1002,   // not held against a rigid motion (is_mechanism)
     first_order_not_finite = -1003,  // a result is infinite or not a number
 };
-
-// What holds the member in its vertical plane, per finite-element node (index n - 1 for
-// node n): the supports that fix u, w or phi_y, the summed springs Cw [N/mm] and
-// Cphi_y [N mm/rad] at the node, and whether a vertical bedding cw > 0 lies along some
-// element of positive length.
-struct PlaneHolds {
-    explicit PlaneHolds(int n_nodes);
-    std::vector<char> u_fixed, w_fixed, phi_y_fixed;
-    std::vector<double> cw_spring, cphi_y_spring;
-    bool bedding = false;
-};
-
-// True when the member, taken as one elastic chain, can move as a rigid body in its vertical
-// plane: no node fixed in u, or w and phi_y not held by two distinct w holds, by one w hold
-// together with one phi_y hold, or by a bedding. A hold is a fixity or a positive spring.
-bool is_plane_mechanism(const PlaneHolds& holds);
 
 // Everything a first-order analysis produces. displacements holds u [mm], w [mm] and
 // phi_y [rad] of node n at 3(n - 1), 3n - 2 and 3n - 1; node_deflections and end_forces are

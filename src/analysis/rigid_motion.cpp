@@ -80,6 +80,54 @@ bool fixed(int flag) {
     return flag == 1;
 }
 
+// The springs of one kind at every point (index p for point p), summed over the rows that
+// name the point: rows at one point act in parallel, so only their sum says whether the point
+// is held. Rows of +500 and -500 hold nothing; a negative or NaN sum never holds.
+using PointSums = std::array<double, max_points + 1>;
+
+struct PointSprings {
+    PointSums Cw{}, Cv{}, Cphi_x{}, Cphi_y{};
+};
+
+PointSprings point_springs(const Model& m) {
+    PointSprings sums;
+    for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
+        const int p = row_number(m.node_spring_data(i, 1));
+        if (!on_member(m, p)) continue;
+        sums.Cw[p] += m.node_spring_data(i, 2);
+        sums.Cv[p] += m.node_spring_data(i, 3);
+        sums.Cphi_x[p] += m.node_spring_data(i, 5);
+        sums.Cphi_y[p] += m.node_spring_data(i, 6);
+    }
+    return sums;
+}
+
+bool holds_at(const PointSums& sums, int p) {
+    return sums[p] > 0;
+}
+
+// The last point that is both on the member and within the arrays.
+int last_point(const Model& m) {
+    return std::min(m.n_points, max_points);
+}
+
+// The lateral springs at point p and height z [mm], summed: rows at one height act as one
+// spring. A NaN height matches no row, so such a row holds nothing.
+double lateral_sum_at(const Model& m, int p, double z) {
+    double sum = 0.0;
+    for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i)
+        if (row_number(m.node_spring_data(i, 1)) == p && m.node_spring_data(i, 4) == z)
+            sum += m.node_spring_data(i, 3);
+    return sum;
+}
+
+// A lateral spring row keeps its own height, so rows at two heights of one point hold both
+// the lateral motion and the twist there. Row i at point p counts when the rows at its point
+// and height, and all rows at p, add up to a positive Cv.
+bool lateral_row_holds(const Model& m, const PointSprings& sums, int i, int p) {
+    return holds_at(sums.Cv, p) && lateral_sum_at(m, p, m.node_spring_data(i, 4)) > 0;
+}
+
 // The restraints of the vertical plane: w = a + b x with phi_y = -b.
 void vertical_holds(const Model& m, Holds& h) {
     h.dimension = 2;
@@ -89,11 +137,10 @@ void vertical_holds(const Model& m, Holds& h) {
         if (fixed(m.support_data(s, 4))) h.add(1.0, point_position(m, p));
         if (fixed(m.support_data(s, 6))) h.add(0.0, 1.0);
     }
-    for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
-        const int p = row_number(m.node_spring_data(i, 1));
-        if (!on_member(m, p)) continue;
-        if (m.node_spring_data(i, 2) > 0) h.add(1.0, point_position(m, p));
-        if (m.node_spring_data(i, 6) > 0) h.add(0.0, 1.0);
+    const PointSprings sums = point_springs(m);
+    for (int p = 1; p <= last_point(m); ++p) {
+        if (holds_at(sums.Cw, p)) h.add(1.0, point_position(m, p));
+        if (holds_at(sums.Cphi_y, p)) h.add(0.0, 1.0);
     }
 }
 
@@ -109,14 +156,15 @@ void lateral_holds(const Model& m, bool with_twist, Holds& h) {
         if (fixed(m.support_data(s, 7))) h.add(0.0, 1.0);
         if (with_twist && fixed(m.support_data(s, 5))) h.add(0.0, 0.0, 1.0);
     }
+    const PointSprings sums = point_springs(m);
     for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
         const int p = row_number(m.node_spring_data(i, 1));
-        if (!on_member(m, p)) continue;
-        const double zm = zm_at_point(m, p);
-        if (m.node_spring_data(i, 3) > 0)
-            h.add(1.0, point_position(m, p), t * lever(zm, m.node_spring_data(i, 4)));
-        if (with_twist && m.node_spring_data(i, 5) > 0) h.add(0.0, 0.0, 1.0);
+        if (!on_member(m, p) || !lateral_row_holds(m, sums, i, p)) continue;
+        h.add(1.0, point_position(m, p), t * lever(zm_at_point(m, p), m.node_spring_data(i, 4)));
     }
+    if (!with_twist) return;
+    for (int p = 1; p <= last_point(m); ++p)
+        if (holds_at(sums.Cphi_x, p)) h.add(0.0, 0.0, 1.0);
 }
 
 // The bedding and the shear stiffness along the beams, from the first element of each beam.
@@ -160,12 +208,13 @@ void torsion_holds(const Model& m, Holds& h) {
     h.dimension = 1;
     for (int s = 1; s <= m.n_supports && s <= max_points; ++s)
         if (on_member(m, m.support_data(s, 1)) && fixed(m.support_data(s, 5))) h.add(1.0, 0.0);
+    const PointSprings sums = point_springs(m);
+    for (int p = 1; p <= last_point(m); ++p)
+        if (holds_at(sums.Cphi_x, p)) h.add(1.0, 0.0);
     for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
         const int p = row_number(m.node_spring_data(i, 1));
-        if (!on_member(m, p)) continue;
-        const bool off_centre = lever(zm_at_point(m, p), m.node_spring_data(i, 4)) != 0.0;
-        if (m.node_spring_data(i, 5) > 0 || (m.node_spring_data(i, 3) > 0 && off_centre))
-            h.add(1.0, 0.0);
+        if (!on_member(m, p) || !lateral_row_holds(m, sums, i, p)) continue;
+        if (lever(zm_at_point(m, p), m.node_spring_data(i, 4)) != 0.0) h.add(1.0, 0.0);
     }
 }
 

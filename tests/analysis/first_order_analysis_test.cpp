@@ -345,51 +345,6 @@ TEST_F(FirstOrderTest, OutOfPlaneFlagsDoNotHoldTheMember) {
     EXPECT_EQ(solve().status, first_order_mechanism);
 }
 
-struct MechanismCase {
-    std::string name;
-    std::vector<int> held_u, held_w, held_phi_y;     // supported nodes (1-based)
-    std::vector<std::pair<int, double>> cw, cphi_y;  // summed springs per node
-    bool bedding;
-    bool mechanism;
-};
-
-class PlaneMechanismTest : public ::testing::TestWithParam<MechanismCase> {};
-
-TEST_P(PlaneMechanismTest, DecidesFromWhatHoldsTheMember) {
-    const MechanismCase& c = GetParam();
-    PlaneHolds holds(5);
-    for (int n : c.held_u) holds.u_fixed[n - 1] = 1;
-    for (int n : c.held_w) holds.w_fixed[n - 1] = 1;
-    for (int n : c.held_phi_y) holds.phi_y_fixed[n - 1] = 1;
-    for (auto [n, k] : c.cw) holds.cw_spring[n - 1] = k;
-    for (auto [n, k] : c.cphi_y) holds.cphi_y_spring[n - 1] = k;
-    holds.bedding = c.bedding;
-    EXPECT_EQ(is_plane_mechanism(holds), c.mechanism);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaneMechanismTest,
-    ::testing::Values(
-        MechanismCase{"nothing", {}, {}, {}, {}, {}, false, true},
-        MechanismCase{"simple_span", {1}, {1, 5}, {}, {}, {}, false, false},
-        MechanismCase{"simple_span_without_u", {}, {1, 5}, {}, {}, {}, false, true},
-        MechanismCase{"w_at_one_point", {1}, {1}, {}, {}, {}, false, true},
-        MechanismCase{"cantilever", {1}, {1}, {1}, {}, {}, false, false},
-        MechanismCase{"w_and_phi_at_other_points", {3}, {1}, {5}, {}, {}, false, false},
-        MechanismCase{"phi_only", {1}, {}, {1, 5}, {}, {}, false, true},
-        MechanismCase{"u_only", {1, 2, 3}, {}, {}, {}, {}, false, true},
-        MechanismCase{"two_w_springs", {1}, {}, {}, {{2, 5.0}, {4, 1e-9}}, {}, false, false},
-        MechanismCase{"w_spring_and_support", {1}, {1}, {}, {{5, 5.0}}, {}, false, false},
-        MechanismCase{"w_spring_at_supported_node", {1}, {3}, {}, {{3, 5.0}}, {}, false, true},
-        MechanismCase{"w_and_phi_springs", {1}, {}, {}, {{2, 5.0}}, {{2, 1e6}}, false, false},
-        MechanismCase{"w_support_and_phi_spring", {1}, {1}, {}, {}, {{4, 1e6}}, false, false},
-        MechanismCase{"zero_phi_spring", {1}, {1}, {}, {}, {{1, 0.0}}, false, true},
-        MechanismCase{"negative_w_springs", {1}, {}, {}, {{1, -5}, {5, -5}}, {}, false, true},
-        MechanismCase{"nan_w_spring", {1}, {1}, {}, {{5, blank}}, {}, false, true},
-        MechanismCase{"bedding", {1}, {}, {}, {}, {}, true, false},
-        MechanismCase{"bedding_without_u", {}, {1, 5}, {1}, {}, {}, true, true}),
-    [](const auto& info) { return info.param.name; });
-
 // Members that are mechanisms fail, and the same members held by springs or bedding solve
 // with the closed-form values of the held member.
 TEST_F(FirstOrderTest, SimpleSpanWithoutAxialSupportFails) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "analysis/buckling_analysis.h"
@@ -181,6 +182,12 @@ class RigidMotionTest : public SolveTest {
         for (const BeamSpringRow& s : c.bedding) put_row(beam_spring_table, row++, s.values);
         mesh();
     }
+    void clear_tables() {
+        for (const TableInfo& t : all_tables) {
+            kit.select_dialog(t.page);
+            kit.grid(t.grid)->clear();
+        }
+    }
     // Puts the shear centre's height where a row asks for it.
     void place_centre_heights() {
         const double zm = model.section_data(1, sec_zm);
@@ -204,6 +211,164 @@ TEST_F(RigidMotionTest, HoldsOfEachKindCountForTheModesTheyRestrain) {
         place_centre_heights();
         for (int mode = 0; mode <= 4; ++mode)
             EXPECT_EQ(is_mechanism(model, mode), c.mechanism[mode]) << "mode " << mode;
+    }
+}
+
+// Springs at one point add up before they hold: rows that cancel hold nothing, in every mode
+// that the spring restrains. Lateral springs add up per height, so rows that cancel at one
+// height leave a row at another height its own lever, and nothing more.
+const Case cancelling_springs[] = {
+    {"w springs that cancel at one point",
+     {{1, {1, 1, 0, 1, 0, 0, 0}}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {{{1, 500, 0, 0, 0, 0, 0}}, {{1, -500, 0, 0, 0, 0, 0}}, {{3, 500, 0, 0, 0, 0, 0}}},
+     {},
+     {true, false, false, true, false}},
+    {"w springs of a positive sum at one point",
+     {{1, {1, 1, 0, 1, 0, 0, 0}}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {{{1, -300, 0, 0, 0, 0, 0}}, {{1, 800, 0, 0, 0, 0, 0}}, {{3, 500, 0, 0, 0, 0, 0}}},
+     {},
+     {false, false, false, false, false}},
+    {"phi_y springs that cancel at one point",
+     {{1, {1, 1, 1, 1, 0, 0, 0}}, {3, {0, 1, 0, 1, 0, 0, 0}}},
+     {{{1, 0, 0, 0, 0, 80, 0}}, {{1, 0, 0, 0, 0, -80, 0}}},
+     {},
+     {true, false, false, true, false}},
+    {"lateral springs that cancel at one height",
+     {{1, {1, 1, 1, 1, 0, 0, 0}}, {3, {0, 0, 1, 1, 0, 0, 0}}},
+     {{{3, 0, 300, centre, 0, 0, 0}}, {{3, 0, -300, centre, 0, 0, 0}}},
+     {},
+     {false, true, false, false, true}},
+    {"lateral springs of a positive sum at one height",
+     {{1, {1, 1, 1, 1, 0, 0, 0}}, {3, {0, 0, 1, 1, 0, 0, 0}}},
+     {{{3, 0, 300, centre, 0, 0, 0}}, {{3, 0, -100, centre, 0, 0, 0}}},
+     {},
+     {false, false, false, false, false}},
+    {"lateral springs that cancel over two heights",
+     {{1, {1, 1, 1, 1, 0, 0, 0}}, {3, {0, 0, 1, 1, 0, 0, 0}}},
+     {{{3, 0, 300, -150, 0, 0, 0}}, {{3, 0, -300, 150, 0, 0, 0}}},
+     {},
+     {false, true, false, false, true}},
+    {"cancelling off-centre rows leave the row at the shear centre",
+     {{1, {1, 1, 1, 0, 0, 0, 0}}, {3, w_only}},
+     {{{3, 0, 300, -150, 0, 0, 0}}, {{3, 0, -300, -150, 0, 0, 0}}, {{3, 0, 100, centre, 0, 0, 0}}},
+     {},
+     {false, true, true, false, false}},
+    {"torsional springs that cancel at one point",
+     {{1, {1, 1, 1, 0, 0, 0, 0}}, {3, {0, 1, 1, 0, 0, 0, 0}}},
+     {{{2, 0, 0, 0, 50, 0, 0}}, {{2, 0, 0, 0, -50, 0, 0}}},
+     {},
+     {false, true, true, false, false}},
+};
+
+TEST_F(RigidMotionTest, SpringsAtOnePointHoldByTheirSum) {
+    for (const Case& c : cancelling_springs) {
+        SCOPED_TRACE(c.name);
+        clear_tables();
+        SetUp();
+        build(c);
+        ASSERT_GT(model.n_elements, 0);
+        place_centre_heights();
+        for (int mode = 0; mode <= 4; ++mode)
+            EXPECT_EQ(is_mechanism(model, mode), c.mechanism[mode]) << "mode " << mode;
+    }
+}
+
+TEST_F(RigidMotionTest, NanSpringSpoilsItsPointsSum) {
+    // Only a model file can put a NaN into the arrays; every spring kind at point 3 gets one
+    // row of a holding value and one NaN row; point 1 is held in u, v and w only.
+    support(1, 1, {1, 1, 1, 0, 0, 0, 0});
+    mesh();
+    const double ok[] = {500, 300, 0, 50, 80};  // Cw, Cv, z_Cv, Cphi_x, Cphi_y
+    model.n_node_springs = 2;
+    model.node_spring_data(1, 1) = 3;
+    model.node_spring_data(2, 1) = 3;
+    for (int c = 2; c <= 6; ++c) {
+        model.node_spring_data(1, c) = ok[c - 2];
+        model.node_spring_data(2, c) = c == 4 ? 0.0 : nan;
+    }
+    for (int mode = 0; mode <= 4; ++mode) EXPECT_TRUE(is_mechanism(model, mode)) << mode;
+    // Without the NaN row, the same springs hold point 3 in every mode.
+    model.n_node_springs = 1;
+    for (int mode = 0; mode <= 4; ++mode) EXPECT_FALSE(is_mechanism(model, mode)) << mode;
+}
+
+// The vertical plane of the first-order analysis and of BKy over four beams of 1500 mm,
+// points 1..5 at x = 0, 1500, ..., 6000 mm. A point spring row is point, value.
+struct PlaneCase {
+    const char* name;
+    std::vector<int> held_u, held_w, held_phi_y;  // supported points
+    std::vector<std::pair<int, double>> Cw;       // [kN/m]
+    std::vector<std::pair<int, double>> Cphi_y;   // [kNm/rad]
+    bool bedding;                                 // cw along beam 2
+    bool mechanism;                               // first order
+    bool bky_mechanism;                           // BKy: u plays no part
+};
+
+const PlaneCase plane_cases[] = {
+    {"nothing", {}, {}, {}, {}, {}, false, true, true},
+    {"simple span", {1}, {1, 5}, {}, {}, {}, false, false, false},
+    {"simple span without u", {}, {1, 5}, {}, {}, {}, false, true, false},
+    {"w at one point", {1}, {1}, {}, {}, {}, false, true, true},
+    {"cantilever", {1}, {1}, {1}, {}, {}, false, false, false},
+    {"w and phi_y at other points", {3}, {1}, {5}, {}, {}, false, false, false},
+    {"phi_y only", {1}, {}, {1, 5}, {}, {}, false, true, true},
+    {"u only", {1, 2, 3}, {}, {}, {}, {}, false, true, true},
+    {"two w springs, one very soft", {1}, {}, {}, {{2, 5.0}, {4, 1e-9}}, {}, false, false, false},
+    {"w spring and w support", {1}, {1}, {}, {{5, 5.0}}, {}, false, false, false},
+    {"w spring at the supported point", {1}, {3}, {}, {{3, 5.0}}, {}, false, true, true},
+    {"w and phi_y springs at one point", {1}, {}, {}, {{2, 5.0}}, {{2, 1.0}}, false, false, false},
+    {"w support and phi_y spring", {1}, {1}, {}, {}, {{4, 1.0}}, false, false, false},
+    {"zero phi_y spring", {1}, {1}, {}, {}, {{1, 0.0}}, false, true, true},
+    {"negative w springs", {1}, {}, {}, {{1, -5.0}, {5, -5.0}}, {}, false, true, true},
+    {"NaN w spring", {1}, {1}, {}, {{5, nan}}, {}, false, true, true},
+    {"bedding", {1}, {}, {}, {}, {}, true, false, false},
+    {"bedding without u", {}, {1, 5}, {1}, {}, {}, true, true, false},
+};
+
+class PlaneRigidMotionTest : public RigidMotionTest {
+  protected:
+    // Supports and bedding through the tables, a point load Fz at point 3, then the point
+    // springs straight into the arrays, where a NaN stays what it is.
+    void build_plane(const PlaneCase& c) {
+        clear_tables();
+        ipe300_and_steel();
+        beams(4, 6000);
+        model.eps_t_limit = 0.5;
+        int row = 1;
+        for (int p = 1; p <= 5; ++p) {
+            const auto has = [p](const std::vector<int>& points) {
+                for (int q : points)
+                    if (q == p) return 1.0;
+                return 0.0;
+            };
+            const Flags flags{has(c.held_u), 0, has(c.held_w), 0, has(c.held_phi_y), 0, 0};
+            if (flags != none) support(row++, p, flags);
+        }
+        if (c.bedding) put_row(beam_spring_table, 1, {2, 100, 0, 0, 0, 0, 0});
+        add_point_load(1, 3, 0, 10, 0, 0);
+        mesh();
+        int i = 0;
+        for (const auto& [p, k] : c.Cw) set_spring(++i, p, 2, k);
+        for (const auto& [p, k] : c.Cphi_y) set_spring(++i, p, 6, k);
+        model.n_node_springs = i;
+    }
+    void set_spring(int i, int point, int column, double value) {
+        for (int col = 1; col <= 7; ++col) model.node_spring_data(i, col) = 0.0;
+        model.node_spring_data(i, 1) = point;
+        model.node_spring_data(i, column) = value;
+    }
+};
+
+TEST_F(PlaneRigidMotionTest, FirstOrderAndBkyShareOneRule) {
+    for (const PlaneCase& c : plane_cases) {
+        SCOPED_TRACE(c.name);
+        build_plane(c);
+        ASSERT_EQ(model.n_points, 5);
+        EXPECT_EQ(is_mechanism(model, 0), c.mechanism);
+        EXPECT_EQ(is_mechanism(model, mode_BKy), c.bky_mechanism);
+        // The analysis refuses exactly the mechanisms, and a held member solves.
+        const FirstOrderSolution s = solve_first_order(kit, model, 6 * model.n_elements);
+        EXPECT_EQ(s.status, c.mechanism ? first_order_mechanism : 0);
     }
 }
 
