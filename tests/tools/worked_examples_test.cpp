@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <string>
@@ -42,6 +44,25 @@ ToolRun run_tool(const std::string& arguments) {
 }
 
 std::string data(const char* name) { return std::string(TARNOVEL_TEST_DATA) + "/" + name; }
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The text with the first occurrence of `from` replaced; the test fails when it is missing.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string write_temp(const char* name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
 
 // IPE 300 of the examples (plates and fillets as the program computes them) and S235.
 struct Ipe300 {
@@ -141,11 +162,25 @@ TEST(WorkedExamples, TwoSpanBeamOnLateralSprings) {
     EXPECT_NEAR(r.values.at("Vz_min"), -5 * q * L / 8 * 1e-3, 1e-5);
     EXPECT_NEAR(r.values.at("w_max"), w_max, 1e-6);
     EXPECT_EQ(r.values.at("total_length"), 8000.0);
-    // Held laterally by springs alone, the member still buckles at a finite factor that a
-    // finer mesh confirms.
+    // Held laterally by springs alone, the member buckles at a finite factor that a finer
+    // mesh confirms and that rigid lateral supports at the same points raise.
     const double mu = r.values.at("mu_LT");
+    ASSERT_TRUE(std::isfinite(mu));
     EXPECT_GT(mu, 0.0);
-    EXPECT_TRUE(std::isfinite(mu));
+    const std::string model = read_text(data("two_span_springs.inp"));
+    const ToolRun fine = run_tool(write_temp("two_span_fine.inp",
+                                             replaced(model, " 0.500E+00", " 0.100E+00")));
+    ASSERT_EQ(fine.status, 0) << fine.boxes;
+    EXPECT_NEAR(fine.values.at("mu_LT"), mu, 0.01 * mu);
+    std::string rigid = model;
+    for (const char* point : {"  1  1  0  1  1", "  2  0  0  1  1", "  3  0  0  1  1"}) {
+        std::string held = point;
+        held[8] = '1';  // v fixed
+        rigid = replaced(rigid, point, held);
+    }
+    const ToolRun braced = run_tool(write_temp("two_span_rigid.inp", rigid));
+    ASSERT_EQ(braced.status, 0) << braced.boxes;
+    EXPECT_GT(braced.values.at("mu_LT"), mu);
 }
 
 TEST(WorkedExamples, WrittenFileSolvesAlike) {
