@@ -29,13 +29,12 @@ int divisions_from(double q) {
     return n < 2 ? 2 : (n > 50 ? 50 : n);
 }
 
-// The beam's number in a spring or load row, truncated toward zero; 0 when it is no integer.
+}  // namespace
+
 int row_number(double value) {
     if (!(std::fabs(value) < 2147483647.0)) return 0;
     return static_cast<int>(value);
 }
-
-}  // namespace
 
 int beam_divisions(kit::Kit& kit, Model& m, int b) {
     if (!valid_beam(m, b)) return 0;

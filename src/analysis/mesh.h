@@ -32,6 +32,10 @@ double max_element_eps(kit::Kit& kit, Model& model);
 // Sum of the beam lengths [mm]; 0 without beams.
 double total_length(const Model& model);
 
+// The point or beam number of a spring or load row, stored as a double: truncated toward
+// zero; 0 for a value that is no number or lies beyond the 32-bit integers.
+int row_number(double value);
+
 // (stored) The beam of element e: the smallest j with ndiv(1) + ... + ndiv(j) >= e; -1 when
 // there is none.
 int element_beam(const Model& model, int e);

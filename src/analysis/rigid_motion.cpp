@@ -21,10 +21,6 @@ struct Holds {
     void add(double a, double b, double c = 0.0) { restraints.push_back({a, b, c}); }
 };
 
-int row_number(double value) {
-    return std::fabs(value) < 2147483647.0 ? static_cast<int>(value) : 0;
-}
-
 double point_position(const Model& m, int p) {
     double x = 0.0;
     for (int b = 1; b < p && b <= m.n_beams; ++b) x += m.beam_lengths(b);
