@@ -1,15 +1,16 @@
 // Dialog 109, "Model Status": the eight table counts in read-only fields.
+#include "resources/dialogs/field_builders.h"
 #include "resources/dialogs/registry.h"
 
 namespace kit {
 namespace {
 
 FieldSpec label(int id, const char* text, int x, int y) {
-    return FieldSpec{id, FieldKind::label, text, x, y, 100, 10};
+    return make_field(id, FieldKind::label, text, x, y, 100, 10);
 }
 
 FieldSpec count(int id, int y) {
-    FieldSpec f{id, FieldKind::integer, "", 120, y, 40, 14};
+    FieldSpec f = make_field(id, FieldKind::integer, "", 120, y, 40, 14);
     f.enabled = false;
     f.bold = true;
     return f;
@@ -24,18 +25,24 @@ void add_model_status_dialog(DialogMap& dialogs) {
     d.width = 168;
     d.height = 200;
     d.fields = {
-        label(1027, "Number of Beams:", 12, 10),        count(1037, 7),
-        label(1029, "Number of Materials:", 12, 30),    count(1039, 28),
-        label(1028, "Number of Sections:", 12, 50),     count(1038, 48),
-        label(1030, "Number of Supports:", 10, 74),     count(1040, 72),
-        label(1032, "Number of Spring on Nodes:", 10, 94), count(1041, 92),
-        label(1034, "Number of Springs on Beams:", 10, 114), count(1042, 112),
-        label(1035, "Number of Loads on Nodes:", 11, 136), count(1043, 132),
-        label(1036, "Number of Loads on Beams:", 11, 154), count(1044, 152),
+        label(1027, "Number of Beams:", 12, 10),
+        count(1037, 7),
+        label(1029, "Number of Materials:", 12, 30),
+        count(1039, 28),
+        label(1028, "Number of Sections:", 12, 50),
+        count(1038, 48),
+        label(1030, "Number of Supports:", 10, 74),
+        count(1040, 72),
+        label(1032, "Number of Spring on Nodes:", 10, 94),
+        count(1041, 92),
+        label(1034, "Number of Springs on Beams:", 10, 114),
+        count(1042, 112),
+        label(1035, "Number of Loads on Nodes:", 11, 136),
+        count(1043, 132),
+        label(1036, "Number of Loads on Beams:", 11, 154),
+        count(1044, 152),
     };
-    FieldSpec ok{1, FieldKind::push_button, "OK", 120, 176, 40, 14};
-    ok.is_default = true;
-    d.fields.push_back(ok);
+    d.fields.push_back(default_button(1, "OK", 120, 176, 40, 14));
     dialogs[109] = std::move(d);
 }
 

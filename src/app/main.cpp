@@ -1,21 +1,14 @@
-// Tarnovel: elastic critical load factors of a straight steel member.
-#include <cstdio>
+// Tarnovel: elastic critical load factors of a straight steel member. The program runs on
+// the kit; its windows are Qt's.
+#include <QApplication>
 
-#include "kit/headless.h"
-#include "model/fill_model_arrays.h"
-#include "model/floating_point.h"
-#include "model/input_tables.h"
+#include "kit/kit.h"
+#include "kit/qt/qt_presenter.h"
+#include "ui/main_program.h"
 
-int main() {
-    tarnovel::set_floating_point_environment();
-    kit::HeadlessPresenter presenter;
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    kit::qt::QtPresenter presenter;
     kit::Kit kit(presenter);
-    tarnovel::Model model;
-    if (!tarnovel::load_input_tables(kit)) {
-        std::fprintf(stderr, "tarnovel: the input tables could not be loaded\n");
-        return 1;
-    }
-    tarnovel::fill_model_arrays(kit, model, tarnovel::fill_mode_draw);
-    std::printf("Program Tarnovel 1.20: the windows are not built yet.\n");
-    return 0;
+    return tarnovel::main_program(kit);
 }

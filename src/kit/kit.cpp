@@ -1,6 +1,74 @@
 #include "kit/kit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
 namespace kit {
+namespace {
+
+std::string trimmed(const std::string& text) {
+    size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
+    return text.substr(first, last - first);
+}
+
+bool parse_number(const std::string& text, double& value) {
+    const std::string t = trimmed(text);
+    if (t.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool in_range(const FieldSpec& spec, double value) {
+    return !spec.ranged || (value >= spec.minimum && value <= spec.maximum);
+}
+
+// A number field starts with the value of its initial text, when that is a number.
+void initialise_number(Field& field) {
+    double v = 0.0;
+    if (!parse_number(field.text, v) || !in_range(*field.spec, v)) return;
+    if (field.spec->kind == FieldKind::integer) {
+        if (v != std::trunc(v) || std::fabs(v) > std::numeric_limits<int>::max()) return;
+        field.integer = static_cast<int>(v);
+    }
+    field.real = v;
+    field.filled = true;
+}
+
+}  // namespace
+
+std::string field_text(const FieldSpec& spec, double value) {
+    char buffer[512];  // room for the largest double in fixed notation
+    const DisplayFormat& f = spec.format;
+    switch (f.notation) {
+        case Notation::fixed:
+            std::snprintf(buffer, sizeof buffer, "%.*f", f.digits, value);
+            break;
+        case Notation::general:
+            std::snprintf(buffer, sizeof buffer, "%.*G", f.digits > 0 ? f.digits : 1, value);
+            break;
+        case Notation::kit_default:
+            std::snprintf(buffer, sizeof buffer, "%g", value);
+            break;
+    }
+    std::string text = buffer;
+    if (f.width > 0 && static_cast<int>(text.size()) > f.width) text.assign(f.width, '*');
+    return text;
+}
+
+std::string integer_field_text(int value, int width) {
+    std::string text = std::to_string(value);
+    if (width <= 0) return text;
+    if (static_cast<int>(text.size()) > width) return std::string(width, '*');
+    return std::string(width - text.size(), ' ') + text;
+}
 
 Dialog::Dialog(const DialogSpec& spec) : spec_(&spec) {
     for (const FieldSpec& f : spec.fields) {
@@ -8,9 +76,26 @@ Dialog::Dialog(const DialogSpec& spec) : spec_(&spec) {
         field.spec = &f;
         field.enabled = f.enabled;
         field.text = f.text;
+        if (f.kind == FieldKind::integer || f.kind == FieldKind::real) initialise_number(field);
+        if (f.kind == FieldKind::choice && !f.entries.empty()) {
+            field.integer = 1;
+            field.text = f.entries.front();
+        }
+        if (f.kind == FieldKind::graphics) surfaces_.emplace(f.id, Surface{});
         fields_.emplace(f.id, field);
     }
     for (const GridSpec& g : spec.grids) grids_.emplace(g.id, Grid(g));
+    if (!spec.pages.empty()) shown_page_ = spec.pages.front();
+}
+
+Surface* Dialog::surface(int id) {
+    auto it = surfaces_.find(id);
+    return it == surfaces_.end() ? nullptr : &it->second;
+}
+
+const Surface* Dialog::surface(int id) const {
+    auto it = surfaces_.find(id);
+    return it == surfaces_.end() ? nullptr : &it->second;
 }
 
 Field* Dialog::field(int id) {
@@ -41,8 +126,12 @@ bool Kit::load_dialog(int id) {
 }
 
 void Kit::unload_dialog(int id) {
+    Dialog* d = dialog(id);
+    if (d == nullptr) return;
+    if (d->visible) presenter_->dialog_hidden(*this, id);
     dialogs_.erase(id);
     if (current_ == id) current_ = 0;
+    if (surface_dialog_ == id) surface_dialog_ = surface_field_ = 0;
 }
 
 bool Kit::is_loaded(int id) const { return dialogs_.count(id) != 0; }
@@ -82,18 +171,23 @@ const Grid* Kit::current_grid(int id) const {
 }
 
 void Kit::put_integer(int id, int value) {
-    if (Field* f = current_field(id)) {
-        f->integer = value;
-        f->real = value;
-        f->filled = true;
-    }
+    Field* f = current_field(id);
+    if (f == nullptr || !in_range(*f->spec, value)) return;
+    f->integer = value;
+    f->real = value;
+    f->filled = true;
+    if (f->spec->kind == FieldKind::integer || f->spec->kind == FieldKind::real)
+        f->text = std::to_string(value);
 }
 
+// A value outside the field's range (or not a number) is refused and the field keeps its
+// text, as a user's entry would be.
 void Kit::put_double(int id, double value) {
-    if (Field* f = current_field(id)) {
-        f->real = value;
-        f->filled = true;
-    }
+    Field* f = current_field(id);
+    if (f == nullptr || std::isnan(value) || !in_range(*f->spec, value)) return;
+    f->real = value;
+    f->filled = true;
+    if (f->spec->kind == FieldKind::real) f->text = field_text(*f->spec, value);
 }
 
 void Kit::put_text(int id, const std::string& text) {
@@ -110,12 +204,87 @@ void Kit::set_enabled(int id, bool enabled) {
 
 int Kit::get_integer(int id) const {
     const Field* f = current_field(id);
-    return f && f->filled ? f->integer : 0;
+    return f && f->filled ? f->integer : empty_integer_;
 }
 
 double Kit::get_double(int id) const {
     const Field* f = current_field(id);
-    return f && f->filled ? f->real : 0.0;
+    return f && f->filled ? f->real : empty_real_;
+}
+
+int Kit::get_choice(int id) const {
+    const Field* f = current_field(id);
+    return f && f->spec->kind == FieldKind::choice ? f->integer : 0;
+}
+
+void Kit::put_choice(int id, int entry) {
+    Field* f = current_field(id);
+    if (f == nullptr || f->spec->kind != FieldKind::choice) return;
+    if (entry < 1 || entry > static_cast<int>(f->spec->entries.size())) return;
+    f->integer = entry;
+    f->text = f->spec->entries[entry - 1];
+}
+
+bool Kit::user_edit_field(int dialog_id, int id, const std::string& text) {
+    Dialog* d = dialog(dialog_id);
+    Field* f = d ? d->field(id) : nullptr;
+    if (f == nullptr || !f->enabled) return false;
+    const FieldKind kind = f->spec->kind;
+    if (kind != FieldKind::integer && kind != FieldKind::real) {
+        if (kind != FieldKind::text) return false;
+        f->text = text;
+        return true;
+    }
+    if (trimmed(text).empty()) {
+        f->filled = false;
+        f->integer = 0;
+        f->real = 0.0;
+        f->text.clear();
+        return true;
+    }
+    double v = 0.0;
+    if (!parse_number(text, v) || !in_range(*f->spec, v)) return false;
+    if (kind == FieldKind::integer) {
+        if (v != std::trunc(v) || std::fabs(v) > std::numeric_limits<int>::max()) return false;
+        f->integer = static_cast<int>(v);
+    }
+    // The full value typed is what the program reads; the text stays as typed.
+    f->real = v;
+    f->filled = true;
+    f->text = trimmed(text);
+    return true;
+}
+
+Event Kit::user_show_page(int tab_dialog, int page) {
+    Dialog* d = dialog(tab_dialog);
+    if (d == nullptr) return {};
+    const auto& pages = d->spec().pages;
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) return {};
+    const int left = d->shown_page();
+    if (left == page) return {};
+    d->set_shown_page(page);
+    if (!event_enabled(event_tab_change)) return {};
+    return Event{event_tab_change, tab_dialog, left, page};
+}
+
+void Kit::set_empty_values(int integer, float /*single*/, double real) {
+    // Single-precision fields do not exist in this kit: every real field is a double.
+    empty_integer_ = integer;
+    empty_real_ = real;
+}
+
+void Kit::show_dialog(int id, ShowMode mode) {
+    Dialog* d = dialog(id);
+    if (d == nullptr) return;
+    d->visible = true;
+    presenter_->dialog_shown(*this, id, mode);
+}
+
+void Kit::hide_dialog(int id) {
+    Dialog* d = dialog(id);
+    if (d == nullptr || !d->visible) return;
+    d->visible = false;
+    presenter_->dialog_hidden(*this, id);
 }
 
 std::string Kit::get_text(int id) const {

@@ -1,5 +1,6 @@
 // The compiled-in dialog resources: the tab dialog with its eight input-table pages (column
-// headings, cell types, widths, display formats and ranges) and the Model Status dialog.
+// headings, cell types, widths, display formats and ranges), the Model Status dialog, and the
+// layout of every dialog: controls inside it and clear of one another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,14 +130,44 @@ const std::vector<Page>& pages() {
     return all;
 }
 
+const FieldSpec* find_field(const DialogSpec& d, int id) {
+    for (const FieldSpec& f : d.fields)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
 TEST(DialogResources, TheTabDialogHoldsTheEightPagesInTabOrder) {
     const DialogSpec* tabs = find_dialog_spec(107);
     ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->width, 455);
+    EXPECT_EQ(tabs->height, 201);
     EXPECT_EQ(tabs->pages, (std::vector<int>{105, 127, 122, 106, 113, 121, 123, 125}));
-    bool has_tab_control = false;
-    for (const FieldSpec& f : tabs->fields)
-        if (f.id == 1002 && f.kind == FieldKind::tab_control) has_tab_control = true;
-    EXPECT_TRUE(has_tab_control);
+    ASSERT_EQ(tabs->fields.size(), 1u);
+    const FieldSpec& tab = tabs->fields[0];
+    EXPECT_EQ(tab.id, 1002);
+    EXPECT_EQ(tab.kind, FieldKind::tab_control);
+    EXPECT_EQ(tab.x, 0);
+    EXPECT_EQ(tab.y, 0);
+    EXPECT_EQ(tab.width, 452);
+    EXPECT_EQ(tab.height, 200);
+}
+
+// A page is shown inside the tab control, below its row of tabs (at most 14 units high with
+// the dialog font), so it must not be larger than what is left there.
+TEST(DialogResources, EveryPageFitsInsideTheTabControl) {
+    const DialogSpec* tabs = find_dialog_spec(107);
+    ASSERT_NE(tabs, nullptr);
+    const FieldSpec* tab = find_field(*tabs, 1002);
+    ASSERT_NE(tab, nullptr);
+    constexpr int tab_row = 14;
+    for (int id : tabs->pages) {
+        SCOPED_TRACE(id);
+        const DialogSpec* page = find_dialog_spec(id);
+        ASSERT_NE(page, nullptr);
+        EXPECT_GT(page->width, 0);
+        EXPECT_LE(page->width, tab->width);
+        EXPECT_LE(page->height + tab_row, tab->height);
+    }
 }
 
 TEST(DialogResources, EveryInputTablePageHasItsGridAsSpecified) {
@@ -174,23 +205,18 @@ TEST(DialogResources, TheSectionNameHoldsFifteenCharacters) {
     EXPECT_EQ(d->grids.at(0).columns.at(1).text_length, 15);
 }
 
-const FieldSpec* find_field(const DialogSpec& d, int id) {
-    for (const FieldSpec& f : d.fields)
-        if (f.id == id) return &f;
-    return nullptr;
-}
-
 TEST(DialogResources, PagesCarryTheirButtonsAndLabels) {
     struct Extra {
         int page, id;
         FieldKind kind;
         std::string text;
+        int x, y, width, height;
     };
     const std::vector<Extra> extras = {
-        {122, 1017, FieldKind::push_button, "Read Database"},
-        {122, 1016, FieldKind::push_button, "Plot Section"},
-        {106, 1003, FieldKind::label, "0 = free"},
-        {106, 1004, FieldKind::label, "1 = fix"},
+        {122, 1017, FieldKind::push_button, "Read Database", 374, 20, 70, 14},
+        {122, 1016, FieldKind::push_button, "Plot Section", 374, 40, 70, 14},
+        {106, 1003, FieldKind::label, "0 = free", 320, 20, 60, 10},
+        {106, 1004, FieldKind::label, "1 = fix", 320, 34, 60, 10},
     };
     for (const Extra& e : extras) {
         SCOPED_TRACE(e.text);
@@ -200,6 +226,10 @@ TEST(DialogResources, PagesCarryTheirButtonsAndLabels) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->kind, e.kind);
         EXPECT_EQ(f->text, e.text);
+        EXPECT_EQ(f->x, e.x);
+        EXPECT_EQ(f->y, e.y);
+        EXPECT_EQ(f->width, e.width);
+        EXPECT_EQ(f->height, e.height);
     }
 }
 
@@ -258,10 +288,112 @@ TEST(DialogResources, ModelStatusDialogShowsTheEightCounts) {
     EXPECT_EQ(ok->height, 14);
 }
 
+// Every dialog of the program, the tab pages included.
+const std::vector<int> all_dialogs = {103, 104, 105, 106, 107, 109, 111, 113,
+                                      115, 118, 119, 121, 122, 123, 125, 127};
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+Box box_of(const FieldSpec& f) {
+    return Box{f.x, f.y, f.x + f.width, f.y + f.height};
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool contains(const Box& outer, const Box& inner) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
+           inner.bottom <= outer.bottom;
+}
+
+// A group box frames the controls inside it; any other two controls sharing space would hide
+// one another.
+bool may_share_space(const FieldSpec& a, const FieldSpec& b) {
+    return (a.kind == FieldKind::group_box && contains(box_of(a), box_of(b))) ||
+           (b.kind == FieldKind::group_box && contains(box_of(b), box_of(a)));
+}
+
+TEST(DialogResources, EveryControlLiesInsideItsDialogWithASizeAndAnIdOfItsOwn) {
+    for (int id : all_dialogs) {
+        SCOPED_TRACE(id);
+        const DialogSpec* d = find_dialog_spec(id);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->id, id);
+        const Box dialog{0, 0, d->width, d->height};
+        for (size_t i = 0; i < d->fields.size(); ++i) {
+            const FieldSpec& f = d->fields[i];
+            SCOPED_TRACE(f.id);
+            EXPECT_GT(f.width, 0);
+            EXPECT_GT(f.height, 0);
+            EXPECT_TRUE(contains(dialog, box_of(f)));
+            for (size_t j = i + 1; j < d->fields.size(); ++j) EXPECT_NE(f.id, d->fields[j].id);
+        }
+    }
+}
+
+// A grid scrolls inside its own box; the buttons and labels of its page stand beside it.
+TEST(DialogResources, EveryGridLiesInsideItsPageAndClearOfItsControls) {
+    for (int id : all_dialogs) {
+        const DialogSpec* d = find_dialog_spec(id);
+        ASSERT_NE(d, nullptr);
+        for (const GridSpec& g : d->grids) {
+            SCOPED_TRACE(g.id);
+            const Box grid{g.x, g.y, g.x + g.width, g.y + g.height};
+            EXPECT_GT(g.width, 0);
+            EXPECT_GT(g.height, 0);
+            EXPECT_TRUE(contains(Box{0, 0, d->width, d->height}, grid));
+            for (const FieldSpec& f : d->fields) EXPECT_FALSE(overlap(grid, box_of(f))) << f.id;
+        }
+    }
+}
+
+TEST(DialogResources, NoTwoControlsShareSpaceUnlessAGroupBoxFramesTheOther) {
+    for (int id : all_dialogs) {
+        const DialogSpec* d = find_dialog_spec(id);
+        ASSERT_NE(d, nullptr);
+        for (size_t i = 0; i < d->fields.size(); ++i) {
+            for (size_t j = i + 1; j < d->fields.size(); ++j) {
+                const FieldSpec& a = d->fields[i];
+                const FieldSpec& b = d->fields[j];
+                if (!overlap(box_of(a), box_of(b))) continue;
+                EXPECT_TRUE(may_share_space(a, b))
+                    << "dialog " << id << ": " << a.id << " and " << b.id << " overlap";
+            }
+        }
+    }
+}
+
+TEST(DialogResources, TheOverlapRuleSeesSharedSpaceAndFrames) {
+    FieldSpec group;
+    group.kind = FieldKind::group_box;
+    group.x = 10, group.y = 10, group.width = 50, group.height = 50;
+    FieldSpec inside;
+    inside.x = 15, inside.y = 15, inside.width = 20, inside.height = 10;
+    FieldSpec across = inside;
+    across.x = 45;  // reaches out of the group box
+    FieldSpec beside = inside;
+    beside.x = 60;  // touches the group box's right edge only
+    EXPECT_TRUE(overlap(box_of(group), box_of(inside)));
+    EXPECT_TRUE(may_share_space(group, inside));
+    EXPECT_TRUE(may_share_space(inside, group));
+    EXPECT_TRUE(overlap(box_of(group), box_of(across)));
+    EXPECT_FALSE(may_share_space(group, across));
+    EXPECT_FALSE(overlap(box_of(group), box_of(beside)));
+    FieldSpec neighbour = inside;
+    neighbour.x = 25;  // inside the group box too, over half of `inside`
+    EXPECT_TRUE(may_share_space(group, neighbour));
+    EXPECT_TRUE(overlap(box_of(inside), box_of(neighbour)));
+    EXPECT_FALSE(may_share_space(inside, neighbour));
+}
+
 TEST(DialogResources, UnknownNumbersHaveNoResource) {
     EXPECT_EQ(find_dialog_spec(0), nullptr);
     EXPECT_EQ(find_dialog_spec(-105), nullptr);
     EXPECT_EQ(find_dialog_spec(4711), nullptr);
+    EXPECT_EQ(find_dialog_spec(30001), nullptr);  // the menu's number, not a dialog's
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// The About dialog: the program's name, its version and date, and its makers.
+#pragma once
+
+#include <string>
+
+#include "ui/program.h"
+
+namespace tarnovel {
+
+constexpr int about_dialog_id = 104;
+constexpr int about_version_field = 1126;
+
+// The version, " - " and the date: "1.20 - 20140621".
+std::string about_version_text(const std::string& version_text);
+
+// Shows the About dialog modally with the version text; returns when it has been closed.
+void show_about_box(Program& program);
+
+}  // namespace tarnovel

@@ -1,0 +1,65 @@
+#include "ui/file_commands.h"
+
+#include "model/fill_model_arrays.h"
+#include "model/io/model_file_io.h"
+#include "model/text_fields.h"
+#include "ui/system_view.h"
+
+namespace tarnovel {
+namespace {
+
+constexpr const char* open_filters = "Tarnovel Files (*.inp)|*.inp| *.* |*.*|";
+constexpr const char* save_filters = "Save As (*.inp)|*.inp| *.* |*.*|";
+constexpr int open_flags =
+    kit::file_must_exist + kit::file_add_extension + kit::file_keep_directory;  // 168
+constexpr int save_flags = kit::file_add_extension + kit::file_keep_directory +
+                           kit::file_confirm_overwrite + kit::file_save;  // 43
+
+ModelFileContext file_context(const Program& program) {
+    ModelFileContext context;
+    context.open_file_name = program.open_file_name;
+    context.save_file_name = program.save_file_name;
+    context.version_text = program.version_text;
+    return context;
+}
+
+void write_model_file(Program& program) {
+    model_file_io(program.kit, program.model, file_mode_write, file_context(program));
+}
+
+}  // namespace
+
+std::string bare_file_name(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+void open_model_file(Program& program) {
+    kit::Kit& kit = program.kit;
+    // The model is emptied first, so a cancelled dialog leaves it empty.
+    new_model(kit, program.model);
+    kit.select_file(open_filters, open_flags, program.open_file_name, "Select File To Load");
+    if (kit.last_file_dialog_answer() != 1) return;
+    kit.select_window(program.main_window_id);
+    kit.set_status_text(1, bare_file_name(program.open_file_name));
+    model_file_io(kit, program.model, file_mode_read, file_context(program));
+    draw_system_view(program);
+}
+
+void save_model_file(Program& program) {
+    program.save_file_name = program.open_file_name;
+    if (trimmed_length(program.save_file_name) != 0)
+        write_model_file(program);
+    else
+        save_model_file_as(program);
+}
+
+void save_model_file_as(Program& program) {
+    kit::Kit& kit = program.kit;
+    kit.select_file(save_filters, save_flags, program.save_file_name, "Select File To Save");
+    if (kit.last_file_dialog_answer() == 1) write_model_file(program);
+}
+
+}  // namespace tarnovel

@@ -1,0 +1,16 @@
+// The terms of use, asked once at start-up before the program can be used.
+#pragma once
+
+#include "ui/program.h"
+
+namespace tarnovel {
+
+constexpr int terms_dialog_id = 119;
+constexpr int accept_button = 1;
+constexpr int exit_button = 2;
+
+// Shows the terms of use and waits for one of its two buttons; every other event is
+// dropped. Returns true for "ACCEPT", false for "Exit Tarnovel".
+bool ask_terms_of_use(Program& program);
+
+}  // namespace tarnovel

@@ -1,0 +1,187 @@
+// The small dialogs: About, the terms of use, Options with Help, and the picture pane.
+#include "support/program_fixture.h"
+#include "ui/about_box.h"
+#include "ui/help_document.h"
+#include "ui/options_dialog.h"
+#include "ui/tab_picture.h"
+#include "ui/terms_of_use.h"
+
+namespace tarnovel::testing {
+namespace {
+
+// A program on a headless kit without windows, for the routines called on their own.
+class DialogTest : public ProgramRunTest {
+  public:
+    DialogTest() { program.start_dir = dir.string(); }
+    Program program{kit};
+};
+
+TEST(AboutVersionText, VersionBlankHyphenBlankDate) {
+    EXPECT_EQ(about_version_text("1.2020140621"), "1.20 - 20140621");
+    EXPECT_EQ(about_version_text("1.2020140621").size(), 15u);
+}
+
+TEST_F(DialogTest, AboutShowsTheVersionModallyAndUnloads) {
+    show_about_box(program);
+    ASSERT_EQ(presenter.dialogs.size(), 1u);
+    EXPECT_EQ(presenter.dialogs[0].id, 104);
+    EXPECT_EQ(presenter.dialogs[0].texts.at(1126), "1.20 - 20140621");
+    EXPECT_FALSE(kit.is_loaded(104));
+    EXPECT_TRUE(presenter.events.empty()) << "the modal About dialog took events";
+}
+
+TEST_F(DialogTest, TermsOfUseReturnWhichButtonWasPressed) {
+    for (const auto& [button, accepted] : {std::pair{1, true}, std::pair{2, false}}) {
+        presenter.push_event({kit::event_push_button, 119, button, 0});
+        EXPECT_EQ(ask_terms_of_use(program), accepted) << "button " << button;
+        EXPECT_FALSE(kit.is_loaded(119));
+        const std::pair<int, kit::ShowMode> shown{119, kit::show_semi_modeless};
+        EXPECT_EQ(presenter.shown.back(), shown);
+    }
+}
+
+TEST_F(DialogTest, TermsOfUseTakeAndDropEveryOtherEvent) {
+    const kit::Event others[] = {{kit::event_command, 0, 40006, 0},
+                                 {kit::event_close_request, 0, 0, 0},
+                                 {kit::event_push_button, 103, 1019, 0},
+                                 {kit::event_push_button, 119, 3, 0},
+                                 {kit::event_expose, 5, 0, 0},
+                                 {kit::event_tab_change, 107, 105, 122},
+                                 {1, 0, 1, 0},
+                                 {4, 0, 2, 0}};
+    for (const kit::Event& e : others) presenter.push_event(e);
+    presenter.push_event({kit::event_push_button, 119, 2, 0});
+    presenter.push_event({kit::event_push_button, 119, 1, 0});
+    EXPECT_FALSE(ask_terms_of_use(program));
+    EXPECT_EQ(presenter.events.size(), std::size(others) + 1);
+    EXPECT_FALSE(presenter.script_done()) << "took events after its answer";
+}
+
+TEST_F(DialogTest, TabPictureByPage) {
+    struct Case {
+        int page;
+        const char* picture;
+    };
+    const Case cases[] = {{105, "system.png"},
+                          {127, "material.png"},
+                          {122, "section.png"},
+                          {106, "support.png"},
+                          {113, "spring_p.png"},
+                          {121, "spring_e.png"},
+                          {123, "load_p.png"},
+                          {125, "load_e.png"},
+                          {0, "Tarnovel_Default.png"},
+                          {107, "Tarnovel_Default.png"},
+                          {103, "Tarnovel_Default.png"},
+                          {-1, "Tarnovel_Default.png"},
+                          {999999, "Tarnovel_Default.png"}};
+    write_pictures();
+    ASSERT_TRUE(kit.load_dialog(111));
+    kit.load_dialog(103);
+    for (const Case& c : cases) {
+        kit.select_dialog(103);
+        for (int field : {1061, 1062, 1124}) kit.dialog(111)->surface(field)->items.clear();
+        show_tab_picture(program, c.page);
+        EXPECT_EQ(last_image(kit, 111, 1061), in_dir(c.picture)) << c.page;
+        EXPECT_EQ(last_image(kit, 111, 1062), in_dir("unilogo.png")) << c.page;
+        EXPECT_EQ(last_image(kit, 111, 1124), in_dir("welmlogo.png")) << c.page;
+        EXPECT_EQ(kit.current_dialog_id(), 111);
+    }
+}
+
+TEST_F(DialogTest, MissingPicturesLeaveTheirFieldsAndTheRestIsShown) {
+    write_png(dir / "welmlogo.png");
+    ASSERT_TRUE(kit.load_dialog(111));
+    show_tab_picture(program, 122);
+    EXPECT_EQ(last_image(kit, 111, 1061), "");
+    EXPECT_EQ(last_image(kit, 111, 1062), "");
+    EXPECT_EQ(last_image(kit, 111, 1124), in_dir("welmlogo.png"));
+}
+
+TEST_F(DialogTest, BlankStartDirLooksInTheRootDirectory) {
+    program.start_dir = "";
+    EXPECT_EQ(start_dir_path(program, "system.png"), "/system.png");
+    program.start_dir = "/data/run";
+    EXPECT_EQ(start_dir_path(program, "system.png"), "/data/run/system.png");
+}
+
+TEST(HelpDocumentName, ByLanguage) {
+    EXPECT_EQ(help_document_name(1), "Tarnovel_Help_en.pdf");
+    EXPECT_EQ(help_document_name(2), "Tarnovel_Help_de.pdf");
+}
+
+// Options and Help through the running program.
+class OptionsTest : public ProgramRunTest {
+  public:
+    OptionsTest() {
+        write_pictures();
+        accept_terms();
+    }
+    void options(int entry, int closing_button) {
+        command(40011);
+        // The list starts at "English" at every opening.
+        probe([](kit::Kit& k) {
+            EXPECT_EQ(k.current_dialog_id(), 115);
+            EXPECT_EQ(k.get_choice(1125), 1);
+        });
+        act([entry](kit::Kit& k) {
+            k.select_dialog(115);
+            k.put_choice(1125, entry);
+            return kit::Event{};
+        });
+        button(closing_button);
+        probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(115)); });
+    }
+    std::string help(const char* language) const {
+        return in_dir("Tarnovel_Help_") + language + ".pdf";
+    }
+};
+
+TEST_F(OptionsTest, LanguageSequenceChoosesTheHelpDocument) {
+    command(40007);
+    options(2, 1);  // German, OK
+    command(40007);
+    options(1, 1);  // OK without a change: English again
+    command(40007);
+    options(2, 1);
+    options(1, 2);  // Cancel keeps German
+    command(40007);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(presenter.documents,
+              (std::vector<std::string>{help("en"), help("de"), help("en"), help("de")}));
+    const std::pair<int, kit::ShowMode> shown{115, kit::show_semi_modeless};
+    EXPECT_EQ(presenter.shown.back(), shown);
+}
+
+TEST_F(OptionsTest, TheOptionsWaitDropsCommandsAndCloseRequests) {
+    command(40011);
+    command(40006);
+    push({kit::event_close_request, 0, 0, 0});
+    command(40007);
+    button(1019);  // not one of its own buttons
+    button(2);
+    probe([](kit::Kit& k) { EXPECT_NE(window_of_kind(k, kit::WindowKind::main), nullptr); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(presenter.documents.empty());
+}
+
+TEST_F(OptionsTest, HelpOpensFromTheStartDirectoryAfterAFileDialogMovedAway) {
+    open_model(copy_model("single_span_udl.inp", "models/deeper/beam.inp"));
+    probe([this](kit::Kit&) { EXPECT_EQ(fs::current_path(), dir / "models" / "deeper"); });
+    options(2, 1);
+    command(40007);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(presenter.documents, std::vector<std::string>{help("de")});
+}
+
+TEST_F(OptionsTest, AboutFromTheMenuShowsTheVersion) {
+    command(40008);
+    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(104)); });
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(presenter.dialogs.size(), 1u);
+    EXPECT_EQ(presenter.dialogs[0].id, 104);
+    EXPECT_EQ(presenter.dialogs[0].texts.at(1126), "1.20 - 20140621");
+}
+
+}  // namespace
+}  // namespace tarnovel::testing

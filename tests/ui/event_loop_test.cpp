@@ -1,0 +1,308 @@
+// The event loop: which commands, buttons and events redraw the system view, Refresh,
+// repaints of the panes, tab changes, Solve, Exit and the close request.
+#include "ui/event_loop.h"
+
+#include <cmath>
+#include <limits>
+
+#include "support/program_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+TEST(RefreshedEpsTLimit, AtLeastOneHundredthAndNaNGivesOneHundredth) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double field, limit;
+    };
+    const Case cases[] = {{0.0, 0.01}, {0.01, 0.01}, {0.0100001, 0.0100001},
+                          {0.3, 0.3},  {-2.0, 0.01}, {nan, 0.01},
+                          {1.1, 1.1},  {5.0, 5.0},   {inf, inf},
+                          {-inf, 0.01}};
+    for (const Case& c : cases)
+        EXPECT_EQ(refreshed_eps_t_limit(c.field), c.limit) << "field value " << c.field;
+}
+
+// A started program with a model opened from the start directory.
+class LoopTest : public ProgramRunTest {
+  public:
+    void start_with_model() {
+        write_pictures();
+        accept_terms();
+        model_path = copy_model("single_span_udl.inp", "beam.inp");
+        open_model(model_path);
+    }
+    fs::path model_path;
+};
+
+struct RedrawCase {
+    const char* name;
+    std::function<void(LoopTest&)> script;
+    bool redrawn;
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RedrawTest : public LoopTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(RedrawTest, RedrawsTheSystemViewOnlyWhereItShould) {
+    start_with_model();
+    mark_view();
+    GetParam().script(*this);
+    expect_redrawn(GetParam().redrawn, GetParam().name);
+    EXPECT_EQ(run(), 0);
+}
+
+const RedrawCase redraw_cases[] = {
+    {"New", [](LoopTest& t) { t.command(40003); }, false},
+    {"Sort Numbers", [](LoopTest& t) { t.command(40009); }, false},
+    {"Compress Numbers", [](LoopTest& t) { t.command(40010); }, false},
+    {"Model Status", [](LoopTest& t) { t.command(40001); }, false},
+    {"Model Check", [](LoopTest& t) { t.command(40002); }, false},
+    {"Read Database", [](LoopTest& t) { t.button(1017); }, false},
+    {"Plot Section",
+     [](LoopTest& t) {
+         t.button(1016);
+         // Nothing else waits for a button: the next event reaches the loop.
+         t.probe([](kit::Kit& k) { EXPECT_EQ(k.current_dialog_id(), 103); });
+     },
+     false},
+    {"Options",
+     [](LoopTest& t) {
+         t.command(40011);
+         t.button(2);
+     },
+     false},
+    {"Help", [](LoopTest& t) { t.command(40007); }, false},
+    {"About", [](LoopTest& t) { t.command(40008); }, false},
+    {"Save", [](LoopTest& t) { t.command(40005); }, false},
+    {"Save As",
+     [](LoopTest& t) {
+         t.presenter.answer_next_file_dialog(t.in_dir("other.inp"));
+         t.command(40012);
+     },
+     false},
+    {"Save As cancelled",
+     [](LoopTest& t) {
+         t.presenter.answer_next_file_dialog(std::nullopt);
+         t.command(40012);
+     },
+     false},
+    {"Open cancelled",
+     [](LoopTest& t) {
+         t.presenter.answer_next_file_dialog(std::nullopt);
+         t.command(40004);
+     },
+     false},
+    {"unknown commands",
+     [](LoopTest& t) {
+         for (int id : {40000, 40013, 40050, 40100, 40102, 0, -1}) t.command(id);
+     },
+     false},
+    {"unknown buttons",
+     [](LoopTest& t) {
+         for (int id : {1, 2, 1015, 1018, 1020}) t.button(id);
+     },
+     false},
+    {"other event kinds",
+     [](LoopTest& t) {
+         for (int kind : {0, 1, 4, 5, 6, 10, 12}) t.push({kind, 0, 40101, 1019});
+     },
+     false},
+    {"repaint of the main window", [](LoopTest& t) { t.repaint_main_window(); }, false},
+    {"resize of the main window", [](LoopTest& t) { t.repaint_main_window(8); }, false},
+    {"repaint of the picture pane", [](LoopTest& t) { t.repaint_pane(111); }, false},
+    {"tab change", [](LoopTest& t) { t.show_page(122); }, false},
+    {"Open", [](LoopTest& t) { t.open_model(t.model_path); }, true},
+    {"Refresh", [](LoopTest& t) { t.button(1019); }, true},
+    {"Solve", [](LoopTest& t) { t.command(40101); }, true},
+    {"Solve of an empty model",
+     [](LoopTest& t) {
+         t.command(40003);
+         t.command(40101);
+     },
+     true},
+    {"repaint of the system pane", [](LoopTest& t) { t.repaint_pane(103); }, true},
+    {"resize of the system pane", [](LoopTest& t) { t.repaint_pane(103, 8); }, true},
+    {"repaint of the tab pane", [](LoopTest& t) { t.repaint_pane(107); }, true},
+    {"resize of the tab pane", [](LoopTest& t) { t.repaint_pane(107, 8); }, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Events, RedrawTest, ::testing::ValuesIn(redraw_cases));
+
+struct RefreshCase {
+    const char* before;  // what made another dialog current first
+    std::function<void(LoopTest&)> script;
+    std::string typed;
+    std::string shown;
+};
+
+void PrintTo(const RefreshCase& c, std::ostream* os) {
+    *os << c.before << " then '" << c.typed << "'";
+}
+
+class RefreshTest : public LoopTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(RefreshTest, TakesTheFieldAtLeastOneHundredthAndShowsItWithThreeDecimals) {
+    start_with_model();
+    GetParam().script(*this);
+    edit_field(103, 1119, GetParam().typed);
+    button(1019);
+    probe([](kit::Kit& k) { EXPECT_EQ(k.current_dialog_id(), 103); });
+    probe([this](kit::Kit& k) { EXPECT_EQ(k.dialog(103)->field(1119)->text, GetParam().shown); });
+    // The setting lasts: a later repaint draws with it.
+    repaint_pane(107);
+    probe([this](kit::Kit& k) { EXPECT_EQ(k.dialog(103)->field(1119)->text, GetParam().shown); });
+    EXPECT_EQ(run(), 0);
+}
+
+std::vector<RefreshCase> refresh_cases() {
+    const std::pair<const char*, std::function<void(LoopTest&)>> before[] = {
+        {"nothing", [](LoopTest&) {}},
+        {"a tab change", [](LoopTest& t) { t.show_page(122); }},
+        {"Read Database", [](LoopTest& t) { t.button(1017); }},
+        {"About", [](LoopTest& t) { t.command(40008); }},
+    };
+    std::vector<RefreshCase> cases;
+    for (const auto& [name, script] : before) {
+        cases.push_back({name, script, "", "0.010"});
+        cases.push_back({name, script, "0.3", "0.300"});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, RefreshTest, ::testing::ValuesIn(refresh_cases()));
+
+class PicturePaneRepaintTest : public LoopTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PicturePaneRepaintTest, LoadsTheSystemPictureWithoutTheLogos) {
+    start_with_model();
+    show_page(122);
+    int logo_revisions[2] = {};
+    probe([&, this](kit::Kit& k) {
+        EXPECT_EQ(last_image(k, 111, 1061), in_dir("section.png"));
+        logo_revisions[0] = surface_revision(k, 111, 1062);
+        logo_revisions[1] = surface_revision(k, 111, 1124);
+    });
+    repaint_pane(111, GetParam());
+    probe([&, this](kit::Kit& k) {
+        EXPECT_EQ(last_image(k, 111, 1061), in_dir("system.png"));
+        EXPECT_EQ(surface_revision(k, 111, 1062), logo_revisions[0]) << "first logo reloaded";
+        EXPECT_EQ(surface_revision(k, 111, 1124), logo_revisions[1]) << "second logo reloaded";
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RepaintAndResize, PicturePaneRepaintTest,
+                         ::testing::Values(kit::event_expose, kit::event_resize));
+
+TEST_F(LoopTest, TabChangeShowsThePagePictureAndTheLogos) {
+    struct Case {
+        int page;
+        const char* picture;
+    };
+    const Case cases[] = {{127, "material.png"}, {122, "section.png"},  {106, "support.png"},
+                          {113, "spring_p.png"}, {121, "spring_e.png"}, {123, "load_p.png"},
+                          {125, "load_e.png"},   {105, "system.png"}};
+    start_with_model();
+    // The first logo's revision before each change; the probes run inside run().
+    std::vector<int> logo_revisions(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case c = cases[i];
+        probe([&logo_revisions, i](kit::Kit& k) {
+            logo_revisions[i] = surface_revision(k, 111, 1062);
+            k.dialog(111)->surface(1124)->items.clear();
+        });
+        show_page(c.page);
+        probe([&logo_revisions, i, c, this](kit::Kit& k) {
+            EXPECT_EQ(last_image(k, 111, 1061), in_dir(c.picture)) << c.page;
+            EXPECT_GT(surface_revision(k, 111, 1062), logo_revisions[i]) << c.page;
+            EXPECT_EQ(last_image(k, 111, 1124), in_dir("welmlogo.png")) << c.page;
+        });
+    }
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(LoopTest, SolveShowsTheResultsAndDrawsAgain) {
+    start_with_model();
+    command(40101);
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(box_captions(), std::vector<std::string>{"Results"});
+    const kit::MessageBox& box = presenter.boxes.front();
+    EXPECT_EQ(box.icon, kit::Icon::information);
+    EXPECT_NE(box.text.find("mu_LT"), std::string::npos);
+    EXPECT_NE(box.text.find("mu_BKz"), std::string::npos);
+    EXPECT_NE(box.text.find("My [kNm]"), std::string::npos);
+}
+
+TEST_F(LoopTest, SolveOfAnEmptyModelShowsTheCheckAndNoResults) {
+    write_pictures();
+    accept_terms();
+    command(40101);
+    EXPECT_EQ(run(), 0);
+    ASSERT_FALSE(presenter.boxes.empty());
+    for (const std::string& caption : box_captions()) EXPECT_NE(caption, "Results");
+}
+
+struct EndCase {
+    const char* name;
+    kit::Event event;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndTest : public LoopTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndTest, EndsAtOnceWithStatusZeroWithoutAQuestion) {
+    start_with_model();
+    // An unsaved change.
+    probe([](kit::Kit& k) {
+        k.select_dialog(105);
+        k.grid_put_double(1020, 2, 1, 1234.0);
+    });
+    const std::string before = file_text(model_path);
+    push(GetParam().event);
+    bool went_on = false;
+    act([&](kit::Kit&) {
+        went_on = true;
+        return kit::Event{};
+    });
+    EXPECT_EQ(main_program(kit), 0);
+    EXPECT_FALSE(went_on);
+    EXPECT_TRUE(kit.windows().empty());
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.file_requests.size(), 1u);  // the Open only
+    EXPECT_EQ(file_text(model_path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EndTest,
+                         ::testing::Values(EndCase{"Exit", {kit::event_command, 0, 40006, 0}},
+                                           EndCase{"close request",
+                                                   {kit::event_close_request, 0, 0, 0}}));
+
+TEST_F(LoopTest, ReadDatabaseReadsTheStartDirectoryWhereverTheFileDialogWent) {
+    write_pictures();
+    accept_terms();
+    fs::copy_file(std::string(TARNOVEL_RESOURCES) + "/Profile_mm.dat", dir / "Profile_mm.dat");
+    open_model(copy_model("single_span_udl.inp", "models/beam.inp"));
+    probe([this](kit::Kit& k) {
+        EXPECT_EQ(fs::current_path(), dir / "models");
+        k.select_dialog(122);
+        k.grid_put_double(1018, 3, 1, 1.0);  // bo of IPE300
+    });
+    button(1017);
+    probe([](kit::Kit& k) {
+        k.select_dialog(122);
+        EXPECT_EQ(k.grid_get_double(1018, 3, 1), 150.0);
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
+}
+
+}  // namespace
+}  // namespace tarnovel::testing

@@ -1,0 +1,177 @@
+// Open, Save and Save As: the file dialogs, the status bar and which file is written.
+#include "ui/file_commands.h"
+
+#include "support/program_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+TEST(BareFileName, CharactersAfterTheLastSlashWithoutTrailingBlanks) {
+    struct Case {
+        const char* path;
+        const char* name;
+    };
+    const Case cases[] = {{"/models/beam1.inp", "beam1.inp"},
+                          {"beam1.inp", "beam1.inp"},
+                          {"/a/b/c/x y.inp", "x y.inp"},
+                          {"/a/b/beam1.inp   ", "beam1.inp"},
+                          {"/a/b/", ""},
+                          {"", ""},
+                          {"/", ""}};
+    for (const Case& c : cases) EXPECT_EQ(bare_file_name(c.path), c.name) << c.path;
+}
+
+class FileCommandsTest : public ProgramRunTest {
+  public:
+    FileCommandsTest() {
+        write_pictures();
+        accept_terms();
+    }
+    // Rows in use of the Beams table.
+    static int beam_rows(kit::Kit& k) {
+        k.select_dialog(105);
+        int rows = 0;
+        while (rows < 20 && k.grid_holds_data(1020, 1, rows + 1)) ++rows;
+        return rows;
+    }
+    void expect_status(const std::string& text) {
+        probe([text](kit::Kit& k) {
+            const kit::Window* main = window_of_kind(k, kit::WindowKind::main);
+            ASSERT_NE(main, nullptr);
+            const std::string shown = main->status_texts.empty() ? "" : main->status_texts[0];
+            EXPECT_EQ(shown, text);
+        });
+    }
+    void expect_beam_rows(int rows) {
+        probe([rows](kit::Kit& k) { EXPECT_EQ(beam_rows(k), rows); });
+    }
+    void expect_eps_field(const std::string& text) {
+        probe([text](kit::Kit& k) { EXPECT_EQ(k.dialog(103)->field(1119)->text, text); });
+    }
+};
+
+void expect_filters(const kit::FileRequest& request, const std::string& first) {
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].description, first);
+    EXPECT_EQ(request.filters[0].pattern, "*.inp");
+    EXPECT_EQ(request.filters[1].description, " *.* ");
+    EXPECT_EQ(request.filters[1].pattern, "*.*");
+}
+
+TEST_F(FileCommandsTest, OpenAsksForAnExistingFileAndReadsIt) {
+    const fs::path file = copy_model("single_span_udl.inp", "models/beam1.inp");
+    open_model(file);
+    expect_status("beam1.inp");
+    expect_beam_rows(1);
+    expect_eps_field("0.500");
+    // The second Open offers the name chosen before.
+    open_model(file);
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(presenter.file_requests.size(), 2u);
+    const kit::FileRequest& request = presenter.file_requests[0];
+    EXPECT_EQ(request.title, "Select File To Load");
+    EXPECT_EQ(request.flags, 168);
+    EXPECT_EQ(request.initial_name, "");
+    expect_filters(request, "Tarnovel Files (*.inp)");
+    EXPECT_EQ(presenter.file_requests[1].initial_name, file.string());
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+TEST_F(FileCommandsTest, OpenThenCancelLeavesTheModelEmptyAndTheRestAsItWas) {
+    open_model(copy_model("single_span_udl.inp", "beam1.inp"));
+    edit_field(103, 1119, "0.3");
+    button(1019);
+    expect_eps_field("0.300");
+    int revision = 0;
+    probe([&](kit::Kit& k) { revision = surface_revision(k, 103, system_view_field); });
+    presenter.answer_next_file_dialog(std::nullopt);
+    command(40004);
+    expect_beam_rows(0);
+    expect_status("beam1.inp");
+    expect_eps_field("0.300");
+    probe([&](kit::Kit& k) { EXPECT_EQ(surface_revision(k, 103, system_view_field), revision); });
+    // The next drawing shows the emptied model and New's setting.
+    repaint_pane(103, kit::event_resize);
+    expect_eps_field("0.500");
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(FileCommandsTest, OpenOfABadFileStillNamesItAndDrawsAgain) {
+    const fs::path bad = dir / "bad.inp";
+    std::ofstream(bad) << "not a model\n";
+    int revision = 0;
+    probe([&](kit::Kit& k) { revision = surface_revision(k, 103, system_view_field); });
+    open_model(bad);
+    expect_status("bad.inp");
+    probe([&](kit::Kit& k) { EXPECT_NE(surface_revision(k, 103, system_view_field), revision); });
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(box_captions(), std::vector<std::string>{"Error"});
+}
+
+TEST_F(FileCommandsTest, SaveBeforeAnyOpenAsksAndCancelWritesNothing) {
+    presenter.answer_next_file_dialog(std::nullopt);
+    command(40005);
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(presenter.file_requests.size(), 1u);
+    const kit::FileRequest& request = presenter.file_requests[0];
+    EXPECT_EQ(request.title, "Select File To Save");
+    EXPECT_EQ(request.flags, 43);
+    EXPECT_EQ(request.initial_name, "");
+    expect_filters(request, "Save As (*.inp)");
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_NE(entry.path().extension(), ".inp") << entry.path();
+}
+
+TEST_F(FileCommandsTest, SaveBeforeAnyOpenWritesTheChosenFile) {
+    presenter.answer_next_file_dialog(in_dir("new.inp"));
+    command(40005);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(file_text(dir / "new.inp").substr(0, 10), "TARNOVEL\r\n");
+}
+
+TEST_F(FileCommandsTest, OpenASaveAsBSaveWritesA) {
+    const fs::path a = copy_model("single_span_udl.inp", "a.inp");
+    open_model(a);
+    probe([&](kit::Kit&) { fs::remove(a); });
+    presenter.answer_next_file_dialog(in_dir("b.inp"));
+    command(40012);
+    probe([&](kit::Kit&) {
+        EXPECT_TRUE(fs::exists(dir / "b.inp"));
+        EXPECT_FALSE(fs::exists(a));
+    });
+    expect_status("a.inp");
+    command(40005);
+    EXPECT_EQ(run(), 0);
+    ASSERT_TRUE(fs::exists(a));
+    EXPECT_NE(file_text(a).find("IPE300"), std::string::npos);
+    // Save As offered no name before; Save asked nothing.
+    ASSERT_EQ(presenter.file_requests.size(), 2u);
+    EXPECT_EQ(presenter.file_requests[1].initial_name, "");
+}
+
+TEST_F(FileCommandsTest, OpenANewSaveWritesTheEmptiedModelToA) {
+    const fs::path a = copy_model("single_span_udl.inp", "a.inp");
+    open_model(a);
+    command(40003);
+    command(40005);
+    EXPECT_EQ(run(), 0);
+    const std::string text = file_text(a);
+    EXPECT_NE(text.find("*BEAMS\r\n   0\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("IPE300"), std::string::npos);
+    EXPECT_EQ(presenter.file_requests.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, SaveAsOffersTheNameLastSavedAndKeepsTheStatusBar) {
+    open_model(copy_model("single_span_udl.inp", "a.inp"));
+    presenter.answer_next_file_dialog(in_dir("b.inp"));
+    command(40012);
+    presenter.answer_next_file_dialog(std::nullopt);
+    command(40012);
+    expect_status("a.inp");
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(presenter.file_requests.size(), 3u);
+    EXPECT_EQ(presenter.file_requests[2].initial_name, in_dir("b.inp"));
+}
+
+}  // namespace
+}  // namespace tarnovel::testing
