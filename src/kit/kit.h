@@ -211,6 +211,11 @@ public:
 class Kit {
 public:
     explicit Kit(Presenter& presenter) : presenter_(&presenter) {}
+    // Closes every window first, so that no window of the presenter outlives the values it
+    // shows. The presenter must outlive the kit.
+    ~Kit() { close_all_windows(); }
+    Kit(const Kit&) = delete;
+    Kit& operator=(const Kit&) = delete;
 
     // Dialogs. Loading an unknown resource fails and changes nothing.
     bool load_dialog(int id);
