@@ -13,6 +13,8 @@ DialogMap make_dialogs() {
     add_options_dialog(dialogs);
     add_picture_pane_dialog(dialogs);
     add_splash_dialog(dialogs);
+    add_results_dialog(dialogs);
+    add_plot_section_dialog(dialogs);
     return dialogs;
 }
 

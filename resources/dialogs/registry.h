@@ -21,6 +21,8 @@ void add_terms_of_use_dialog(DialogMap& dialogs);
 void add_options_dialog(DialogMap& dialogs);
 void add_picture_pane_dialog(DialogMap& dialogs);
 void add_splash_dialog(DialogMap& dialogs);
+void add_results_dialog(DialogMap& dialogs);
+void add_plot_section_dialog(DialogMap& dialogs);
 
 MenuSpec make_main_menu();
 ToolbarSpec make_main_toolbar();

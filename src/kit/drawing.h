@@ -33,8 +33,33 @@ struct View {
 
 // Markers by the kit's numbers.
 enum MarkerKind { marker_cross = 2, marker_triangles = 10, marker_pyramid = 11 };
+// A square with both diagonals, and a circle.
+enum ShapeMarker { marker_square_cross = 9, marker_circle = 14 };
 
-enum class DrawOp { clear, line, marker, arrow, text, image };
+// How a polygon is filled: 0 only its outline, 1 hatched with parallel lines. The density
+// (1 sparse .. 4 close) sets the spacing of the hatching, the direction (1 rising at 45
+// degrees, 2 falling at 45 degrees, 3 horizontal, 4 vertical) its slope.
+enum FillStyle { fill_outline = 0, fill_hatched = 1 };
+
+struct UserPoint {
+    float x = 0, y = 0;
+    friend bool operator==(const UserPoint&, const UserPoint&) = default;
+};
+
+// Graph items (kit/graph.h): the axes, a graticule, an axis scale and a data set's curve.
+enum class DrawOp {
+    clear,
+    line,
+    marker,
+    arrow,
+    text,
+    image,
+    polygon,
+    graph_axes,
+    graph_grid,
+    graph_scale,
+    graph_curve
+};
 
 // One drawing operation with the settings it was drawn with.
 struct DrawItem {
@@ -57,6 +82,14 @@ struct DrawItem {
     float text_angle = 0;
     std::string image_path;  // images fill the field, aspect kept
     int image_width = 0, image_height = 0;
+    std::vector<UserPoint> points;  // polygons: the corners in order, outline closed
+    int fill_style = fill_outline, fill_density = 1, fill_direction = 1;
+    // Graph items: the plot rectangle (area, fractions of the field) with the values on its
+    // edges (units, either direction); the axis of a graticule or scale (0 x, 1 y); the data
+    // set of a curve (1 for the first), whose points are in `points`.
+    View plot;
+    int axis = 0;
+    int data_set = 0;
 };
 
 // The settings the drawing operations use. They are the kit's, shared by every surface, and
@@ -72,6 +105,8 @@ struct DrawState {
     Justify justify = Justify::left;
     bool centre_vertically = false;
     float text_angle = 0;
+    int fill_style = fill_outline, fill_density = 1, fill_direction = 1;
+    float pen_x = 0, pen_y = 0;  // where the next line_to starts
 };
 
 struct Surface {

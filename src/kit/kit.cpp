@@ -52,13 +52,18 @@ std::string field_text(const FieldSpec& spec, double value) {
             std::snprintf(buffer, sizeof buffer, "%.*f", f.digits, value);
             break;
         case Notation::general:
-            std::snprintf(buffer, sizeof buffer, "%.*G", f.digits > 0 ? f.digits : 1, value);
+            std::snprintf(buffer, sizeof buffer, "%s", general_form(value, f.digits).c_str());
             break;
         case Notation::kit_default:
             std::snprintf(buffer, sizeof buffer, "%g", value);
             break;
     }
     std::string text = buffer;
+    // A value that rounds to zero in its form shows as zero, without a sign of its own
+    // ("0.000", not "-0.000" for a force of -1e-15).
+    if (text.size() > 1 && text[0] == '-' &&
+        text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
     if (f.width > 0 && static_cast<int>(text.size()) > f.width) text.assign(f.width, '*');
     return text;
 }
@@ -75,11 +80,15 @@ Dialog::Dialog(const DialogSpec& spec) : spec_(&spec) {
         Field field;
         field.spec = &f;
         field.enabled = f.enabled;
+        field.checked = f.checked;
         field.text = f.text;
         if (f.kind == FieldKind::integer || f.kind == FieldKind::real) initialise_number(field);
-        if (f.kind == FieldKind::choice && !f.entries.empty()) {
-            field.integer = 1;
-            field.text = f.entries.front();
+        if (f.kind == FieldKind::choice) {
+            field.entries = f.entries;
+            if (!f.entries.empty() && !f.none_selected) {
+                field.integer = 1;
+                field.text = f.entries.front();
+            }
         }
         if (f.kind == FieldKind::graphics) surfaces_.emplace(f.id, Surface{});
         fields_.emplace(f.id, field);
@@ -220,9 +229,18 @@ int Kit::get_choice(int id) const {
 void Kit::put_choice(int id, int entry) {
     Field* f = current_field(id);
     if (f == nullptr || f->spec->kind != FieldKind::choice) return;
-    if (entry < 1 || entry > static_cast<int>(f->spec->entries.size())) return;
+    if (entry < 1 || entry > static_cast<int>(f->entries.size())) return;
     f->integer = entry;
-    f->text = f->spec->entries[entry - 1];
+    f->text = f->entries[entry - 1];
+}
+
+void Kit::put_choice_entries(int id, const std::vector<std::string>& entries, int selected) {
+    Field* f = current_field(id);
+    if (f == nullptr || f->spec->kind != FieldKind::choice) return;
+    f->entries = entries;
+    const bool listed = selected >= 1 && selected <= static_cast<int>(entries.size());
+    f->integer = listed ? selected : 0;
+    f->text = listed ? entries[selected - 1] : std::string{};
 }
 
 bool Kit::user_edit_field(int dialog_id, int id, const std::string& text) {

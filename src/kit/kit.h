@@ -15,6 +15,7 @@
 
 #include "kit/drawing.h"
 #include "kit/events.h"
+#include "kit/graph.h"
 #include "kit/resource_definitions.h"
 
 namespace kit {
@@ -85,10 +86,17 @@ struct Field {
     bool filled = false;  // a numeric field holds a value
     bool enabled = true;
     std::string text;     // what the field shows; number fields in their display format
+    std::vector<std::string> entries;  // drop-down lists: the options, from the resource
+                                       // until the program puts its own
 };
 
 // The text a number field shows for a value, in the field's display format.
 std::string field_text(const FieldSpec& spec, double value);
+
+// The general form of a number with `digits` significant digits: fixed-point when the value
+// rounded to those digits lies from 0.1 up to below 10^digits (0.00, 12.5, 999.), else the
+// exponent form 0.ddd with a signed exponent of two digits (0.125E+06, -0.400E-02).
+std::string general_form(double value, int digits);
 
 class Dialog {
 public:
@@ -263,6 +271,18 @@ public:
     // Drop-down lists of the current dialog: the selected entry, 1 for the first.
     int get_choice(int field) const;
     void put_choice(int field, int entry);
+    // Puts the program's own options into a drop-down list of the current dialog and
+    // selects one (1 for the first; a number outside the list selects none).
+    void put_choice_entries(int field, const std::vector<std::string>& entries, int selected);
+    // Radio buttons of the current dialog. A group runs from a button that starts a group to
+    // the last radio button before the next one that does, or before a field of another kind.
+    // get: the set button of the group that `first` starts, counted from 1, 0 when none is;
+    // put: sets that button and clears the others of the group (another number changes
+    // nothing).
+    int get_radio_button(int first) const;
+    void put_radio_button(int first, int number);
+    // A user's click on a radio button of a loaded dialog: it becomes the set one of its group.
+    void user_set_radio_button(int dialog, int field);
     // A user's edit of a field of a loaded dialog: number fields parse the text and refuse
     // what is not a number or lies outside their range (the field keeps its text); blank
     // text empties the field. Returns false when refused.
@@ -346,12 +366,45 @@ public:
     // from +x), and a head of `head_size` pixels.
     void draw_arrow(float x, float y, float length, float angle, int head_type, float head_size);
     void draw_text(float x, float y, const std::string& text);
+    // Polygons: how the next ones are filled (see FillStyle), and one through the points
+    // (x[i], y[i]) of the shorter of the two lists, filled and outlined in the line settings.
+    void set_fill(int style, int density, int direction);
+    void draw_polygon(const std::vector<float>& x, const std::vector<float>& y);
+    // The pen: move_to puts it at a point, line_to draws a line from it to a point and
+    // leaves it there.
+    void move_to(float x, float y);
+    void line_to(float x, float y);
     // An integer right-aligned in a field of `width` characters, asterisks when it does not fit.
     void draw_integer(float x, float y, int value, int width);
     // Draws a PNG picture fitted into the whole field. A missing or unreadable file changes
     // nothing and returns false.
     bool load_image(const std::string& path);
     const DrawState& draw_state() const { return state_; }
+
+    // --- Presentation graphs (kit/graph.h), drawn into the drawing area of the surface
+    // A colour of the kit's table of 256 colours.
+    void set_colour_number(int number) { state_.colour = colour_number(number); }
+    // Starts an x-y line graph of `sets` data sets with up to `values` values each; every
+    // set is drawn solid and black until its style is set.
+    void start_line_graph(int sets, int values);
+    // The plot rectangle as fractions of the drawing area, x from the left, y from the bottom.
+    void set_graph_rectangle(float x1, float y1, float x2, float y2);
+    // The values on the left, bottom, right and top edges of the plot rectangle; each axis
+    // may run either way, and equal limits give it 0 to 1 (graph_axis_range).
+    void set_graph_range(float left, float bottom, float right, float top);
+    void set_graph_style(int set, int line_type, int colour_number);
+    // The axes at their default places: the vertical one at x = 0 and the horizontal one
+    // through the value 0, each at the nearer edge when 0 lies outside the range.
+    void draw_graph_axes();
+    // Lines across the plot at the numbers of the scale along `axis`, in a line type.
+    void draw_graph_grid(GraphAxis axis, int line_type);
+    // The scale of an axis; options: "T" tick marks on the axis, "N" numbers beside the plot.
+    void draw_graph_scale(GraphAxis axis, const std::string& options);
+    // Draws the next data set through (x[i], y[i]) for the first `count` values (no more than
+    // the lists and the graph hold) in its style and the current line width. A set drawn
+    // with no values draws nothing but is used up all the same.
+    void draw_graph_set(const std::vector<float>& x, const std::vector<float>& y, int count);
+    const GraphState& graph_state() const { return graph_; }
 
 private:
     Dialog* current();
@@ -376,6 +429,9 @@ private:
 
     int surface_dialog_ = 0, surface_field_ = 0;
     DrawState state_;
+    GraphState graph_;
+    // Adds a graph item placed in the plot rectangle of the current graph.
+    void add_graph_item(DrawItem item);
 };
 
 // The text of an integer right-aligned in `width` characters, or `width` asterisks when it

@@ -47,6 +47,7 @@ enum class FieldKind {
     graphics,   // a picture field: a drawing surface
     group_box,
     choice,     // a drop-down list
+    radio_button,  // one of a group of which one is set (see group_start)
 };
 
 struct RGB {
@@ -73,6 +74,12 @@ struct FieldSpec {
     bool ranged = false;
     double minimum = 0.0, maximum = 0.0;
     std::vector<std::string> entries{};  // drop-down list entries, the first one selected
+    bool none_selected = false;          // ... unless the list starts with none selected
+    bool checked = false;        // check boxes and radio buttons: set when the dialog is loaded
+    bool group_start = false;    // radio buttons: the first of a group
+    bool push_like = false;      // radio buttons: shown as push buttons that stay down when set
+    bool right_aligned = false;  // text right-aligned in the field
+    bool framed = false;         // picture fields: a thin black frame around the field
 };
 
 struct DialogSpec {

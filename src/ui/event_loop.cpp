@@ -10,6 +10,7 @@
 #include "ui/file_commands.h"
 #include "ui/help_document.h"
 #include "ui/options_dialog.h"
+#include "ui/plot_section.h"
 #include "ui/system_view.h"
 #include "ui/tab_picture.h"
 
@@ -97,8 +98,8 @@ void press_button(Program& program, int button) {
             read_database(program);
             break;
         case button_plot_section:
-            // The Plot Section dialog is not part of the program yet; until it is, the
-            // button does nothing.
+            plot_section_dialog(program);
+            draw_system_view(program);
             break;
         default:
             break;

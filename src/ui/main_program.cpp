@@ -3,7 +3,7 @@
 #include "model/floating_point.h"
 #include "ui/event_loop.h"
 #include "ui/program.h"
-#include "ui/results_message.h"
+#include "ui/results_dialog.h"
 #include "ui/start_up.h"
 
 namespace tarnovel {
@@ -12,7 +12,7 @@ int main_program(kit::Kit& kit) {
     // Before any computation: exceptions masked, values below the normal range as zero.
     set_floating_point_environment();
     Program program(kit);
-    ResultsMessage results(kit);
+    ResultsDialog results(program);
     program.results_view = &results;
     if (!start_program(program)) return 0;
     return run_event_loop(program);

@@ -63,13 +63,6 @@ const RedrawCase redraw_cases[] = {
     {"Model Status", [](LoopTest& t) { t.command(40001); }, false},
     {"Model Check", [](LoopTest& t) { t.command(40002); }, false},
     {"Read Database", [](LoopTest& t) { t.button(1017); }, false},
-    {"Plot Section",
-     [](LoopTest& t) {
-         t.button(1016);
-         // Nothing else waits for a button: the next event reaches the loop.
-         t.probe([](kit::Kit& k) { EXPECT_EQ(k.current_dialog_id(), 103); });
-     },
-     false},
     {"Options",
      [](LoopTest& t) {
          t.command(40011);
@@ -118,7 +111,18 @@ const RedrawCase redraw_cases[] = {
     {"tab change", [](LoopTest& t) { t.show_page(122); }, false},
     {"Open", [](LoopTest& t) { t.open_model(t.model_path); }, true},
     {"Refresh", [](LoopTest& t) { t.button(1019); }, true},
-    {"Solve", [](LoopTest& t) { t.command(40101); }, true},
+    {"Plot Section, after its Cancel",
+     [](LoopTest& t) {
+         t.button(1016);
+         t.button(2);
+     },
+     true},
+    {"Solve, then Cancel of the results",
+     [](LoopTest& t) {
+         t.command(40101);
+         t.push({kit::event_push_button, 117, 2, 0});
+     },
+     true},
     {"Solve of an empty model",
      [](LoopTest& t) {
          t.command(40003);
@@ -226,16 +230,23 @@ TEST_F(LoopTest, TabChangeShowsThePagePictureAndTheLogos) {
     EXPECT_EQ(run(), 0);
 }
 
-TEST_F(LoopTest, SolveShowsTheResultsAndDrawsAgain) {
+TEST_F(LoopTest, SolveShowsTheResultsDialogUntilCancelAndTheLoopGoesOn) {
     start_with_model();
     command(40101);
+    probe([](kit::Kit& k) { EXPECT_TRUE(k.is_loaded(117)); });
+    push({kit::event_push_button, 117, 2, 0});
+    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(117)); });
+    command(40006);  // reaches the loop again: the program ends
+    bool went_on = false;
+    act([&](kit::Kit&) {
+        went_on = true;
+        return kit::Event{};
+    });
     EXPECT_EQ(run(), 0);
-    ASSERT_EQ(box_captions(), std::vector<std::string>{"Results"});
-    const kit::MessageBox& box = presenter.boxes.front();
-    EXPECT_EQ(box.icon, kit::Icon::information);
-    EXPECT_NE(box.text.find("mu_LT"), std::string::npos);
-    EXPECT_NE(box.text.find("mu_BKz"), std::string::npos);
-    EXPECT_NE(box.text.find("My [kNm]"), std::string::npos);
+    EXPECT_FALSE(went_on);
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
+    ASSERT_FALSE(presenter.shown.empty());
+    EXPECT_EQ(presenter.shown.back(), std::make_pair(117, kit::show_semi_modeless));
 }
 
 TEST_F(LoopTest, SolveOfAnEmptyModelShowsTheCheckAndNoResults) {
@@ -244,7 +255,7 @@ TEST_F(LoopTest, SolveOfAnEmptyModelShowsTheCheckAndNoResults) {
     command(40101);
     EXPECT_EQ(run(), 0);
     ASSERT_FALSE(presenter.boxes.empty());
-    for (const std::string& caption : box_captions()) EXPECT_NE(caption, "Results");
+    for (const auto& [dialog, mode] : presenter.shown) EXPECT_NE(dialog, 117);
 }
 
 struct EndCase {

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "kit/qt/caption_fit.h"
 #include "kit/qt/field_widgets.h"
 #include "kit/qt/grid_view.h"
 #include "kit/qt/picture_widget.h"
+#include "kit/qt/radio_widgets.h"
 #include "kit/qt/refusal.h"
 #include "kit/qt/tab_control.h"
 
@@ -87,6 +89,7 @@ void DialogView::add_field(const DialogSpec& spec, const FieldSpec& field) {
     }
     if (widget == nullptr) return;
     widget->setGeometry(units_.rect(field.x, field.y, field.width, field.height));
+    fit_caption(widget, units_.to_x(spec.width));
     fields_[field.id] = widget;
     wire(widget, field);
 }
@@ -99,7 +102,13 @@ void DialogView::add_grid(const DialogSpec& spec, const GridSpec& grid) {
 
 void DialogView::wire(QWidget* widget, const FieldSpec& field) {
     const int id = field.id;
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    if (field.kind == FieldKind::radio_button) {
+        // No event: the program reads the group when it wants; the others of it are cleared.
+        connect_radio_button(widget, this, [this, id] {
+            kit_->user_set_radio_button(dialog_, id);
+            sync();
+        });
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this,
                 [this, id] { emit button_pushed(dialog_, id); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

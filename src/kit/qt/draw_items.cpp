@@ -9,6 +9,8 @@
 #include <numbers>
 
 #include "kit/qt/dialog_units.h"
+#include "kit/qt/line_patterns.h"
+#include "kit/qt/shape_painter.h"
 
 namespace kit::qt {
 namespace {
@@ -17,19 +19,6 @@ constexpr double head_half_angle = 25.0 * std::numbers::pi / 180.0;
 
 QColor colour_of(const Colour& c) {
     return QColor(c.r, c.g, c.b);
-}
-
-Qt::PenStyle pen_style(int line_type) {
-    switch (line_type) {
-        case line_dotted:
-            return Qt::DotLine;
-        case line_dashed:
-            return Qt::DashLine;
-        case line_dash_dot:
-            return Qt::DashDotLine;
-        default:
-            return Qt::SolidLine;
-    }
 }
 
 QSizeF cell_size(const DrawItem& item, const ViewMapping& mapping) {
@@ -80,7 +69,7 @@ QPointF text_offset(const DrawItem& item, const QFontMetricsF& metrics, const QS
 QPen item_pen(const DrawItem& item) {
     QPen pen(colour_of(item.colour));
     pen.setWidthF(std::max(1, item.line_width));
-    pen.setStyle(pen_style(item.line_type));
+    apply_line_type(pen, item.line_type);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
@@ -107,7 +96,8 @@ void paint_marker(QPainter& painter, const DrawItem& item, const ViewMapping& ma
             paint_pyramid(painter, c, hw, hh);
             break;
         default:
-            paint_cross(painter, c, hw, hh);
+            if (!paint_shape_marker(painter, item.marker, c, hw, hh))
+                paint_cross(painter, c, hw, hh);
             break;
     }
 }

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include "kit/qt/radio_widgets.h"
 
 namespace kit::qt {
 namespace {
@@ -40,7 +43,9 @@ QWidget* make_label(const FieldSpec& spec, QWidget* parent) {
 
 QWidget* make_edit(const FieldSpec& spec, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromStdString(spec.text), parent);
-    edit->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    edit->setAlignment(spec.centred         ? Qt::AlignCenter
+                       : spec.right_aligned ? Qt::AlignRight | Qt::AlignVCenter
+                                            : Qt::AlignLeft | Qt::AlignVCenter);
     if (!spec.enabled && !spec.has_background) {
         // Read-only fields look like the dialog around them, as the user cannot type there.
         QPalette palette = edit->palette();
@@ -74,6 +79,8 @@ QWidget* make_push_button(const FieldSpec& spec, QWidget* parent) {
 QWidget* make_choice(const FieldSpec& spec, QWidget* parent) {
     auto* list = new QComboBox(parent);
     for (const std::string& entry : spec.entries) list->addItem(QString::fromStdString(entry));
+    // The field's height in the resource includes the opened list; closed it is one line.
+    list->setMaximumHeight(list->sizeHint().height());
     return list;
 }
 
@@ -93,11 +100,24 @@ QWidget* make_plain(const FieldSpec& spec, QWidget* parent) {
             return make_group_box(spec, parent);
         case FieldKind::choice:
             return make_choice(spec, parent);
+        case FieldKind::radio_button:
+            return make_radio_button(spec, parent);
         case FieldKind::tab_control:
         case FieldKind::graphics:
             break;
     }
     return nullptr;
+}
+
+// The program may put its own options into a list after it was made.
+void show_entries(QComboBox* list, const std::vector<std::string>& entries) {
+    bool same = list->count() == static_cast<int>(entries.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->itemText(i) == QString::fromStdString(entries[i]);
+    if (same) return;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& entry : entries) list->addItem(QString::fromStdString(entry));
 }
 
 void set_text_if_changed(QLineEdit* edit, const QString& text) {
@@ -144,6 +164,7 @@ void show_field(QWidget* widget, const FieldSpec& spec, const Field& field) {
             break;
         case FieldKind::check_box:
             if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+                if (box->text() != text) box->setText(text);  // the program may change captions
                 box->setChecked(field.checked);
                 box->setEnabled(field.enabled);
             }
@@ -153,10 +174,14 @@ void show_field(QWidget* widget, const FieldSpec& spec, const Field& field) {
             break;
         case FieldKind::choice:
             if (auto* list = qobject_cast<QComboBox*>(widget)) {
+                show_entries(list, field.entries);
                 const int index = field.integer - 1;
                 list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
                 list->setEnabled(field.enabled);
             }
+            break;
+        case FieldKind::radio_button:
+            show_radio_button(widget, field);
             break;
         case FieldKind::tab_control:
         case FieldKind::graphics:

@@ -29,6 +29,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), surface_background());
     const Surface* s = surface();
     if (s != nullptr) paint_surface(painter, *s, QSizeF(size()), images_);
+    const Dialog* d = kit_->dialog(dialog_);
+    const Field* f = d ? d->field(field_) : nullptr;
+    if (f != nullptr && f->spec->framed) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 }  // namespace kit::qt

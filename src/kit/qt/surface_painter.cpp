@@ -5,6 +5,8 @@
 #include <QPen>
 
 #include "kit/qt/draw_items.h"
+#include "kit/qt/graph_painter.h"
+#include "kit/qt/shape_painter.h"
 
 namespace kit::qt {
 namespace {
@@ -80,6 +82,15 @@ void paint_surface(QPainter& painter, const Surface& surface, QSizeF field, Imag
                 break;
             case DrawOp::image:
                 paint_image(painter, item, field, images);
+                break;
+            case DrawOp::polygon:
+                paint_polygon(painter, item, mapping);
+                break;
+            case DrawOp::graph_axes:
+            case DrawOp::graph_grid:
+            case DrawOp::graph_scale:
+            case DrawOp::graph_curve:
+                paint_graph_item(painter, item, field);
                 break;
         }
     }

@@ -1,0 +1,74 @@
+#include "kit/qt/radio_widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kit::qt {
+namespace {
+
+QColor colour_of(const RGB& c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// A push-like button takes its text colour as a push button does, a round one as a label.
+// A round button's background fills its field; a push-like button shows its background
+// only while it is down, so that the face tells which button of the group is set.
+void apply_colours(QWidget* widget, const FieldSpec& spec, bool down) {
+    if (!spec.has_text_colour && !spec.has_background) return;
+    const QPalette::ColorRole text = spec.push_like ? QPalette::ButtonText : QPalette::WindowText;
+    QPalette palette = widget->palette();
+    if (spec.has_text_colour) {
+        palette.setColor(text, colour_of(spec.text_colour));
+        palette.setColor(QPalette::Disabled, text, colour_of(spec.text_colour));
+    }
+    if (spec.has_background && spec.push_like) {
+        const QColor face = QApplication::palette(widget).color(QPalette::Button);
+        palette.setColor(QPalette::Button, down ? colour_of(spec.background) : face);
+    } else if (spec.has_background) {
+        palette.setColor(QPalette::Window, colour_of(spec.background));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* make_radio_button(const FieldSpec& spec, QWidget* parent) {
+    const QString caption = QString::fromStdString(spec.text);
+    QAbstractButton* button = nullptr;
+    if (spec.push_like) {
+        auto* push = new QPushButton(caption, parent);
+        push->setAutoDefault(false);
+        button = push;
+    } else {
+        button = new QRadioButton(caption, parent);
+    }
+    button->setCheckable(true);
+    // Which button of a group is set is the kit's to say: Qt would make every radio button
+    // of the dialog one group.
+    button->setAutoExclusive(false);
+    button->setChecked(spec.checked);
+    apply_colours(button, spec, spec.checked);
+    return button;
+}
+
+void show_radio_button(QWidget* widget, const Field& field) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (button == nullptr) return;
+    const QString text = QString::fromStdString(field.text);
+    if (button->text() != text) button->setText(text);
+    button->setChecked(field.checked);
+    button->setEnabled(field.enabled);
+    apply_colours(button, *field.spec, field.checked);
+}
+
+void connect_radio_button(QWidget* widget, QObject* context, std::function<void()> clicked) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (button == nullptr) return;
+    QObject::connect(button, &QAbstractButton::clicked, context,
+                     [clicked = std::move(clicked)](bool) { clicked(); });
+}
+
+}  // namespace kit::qt

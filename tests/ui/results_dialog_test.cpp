@@ -1,0 +1,252 @@
+// The results dialog in the running program: what it shows after a solve, Refresh with other
+// choices, and its wait, which takes every event until Cancel.
+#include "ui/results_dialog.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/program_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+constexpr int results = 117, upper = 1104, lower = 1078;
+constexpr int refresh = 1, cancel = 2;
+const int mode_boxes[] = {1080, 1112, 1081, 1113, 1114, 1115};
+
+std::string text_of(kit::Kit& k, int field) {
+    const kit::Field* f = k.dialog(results)->field(field);
+    return f ? f->text : "<none>";
+}
+bool checked(kit::Kit& k, int field) {
+    return k.dialog(results)->field(field)->checked;
+}
+double value_of(kit::Kit& k, int field) {
+    return k.dialog(results)->field(field)->real;
+}
+std::vector<kit::DrawItem> curves(kit::Kit& k, int field) {
+    std::vector<kit::DrawItem> out;
+    for (const kit::DrawItem& item : k.surface(results, field)->items)
+        if (item.op == kit::DrawOp::graph_curve) out.push_back(item);
+    return out;
+}
+std::vector<int> sets(kit::Kit& k, int field) {
+    std::vector<int> out;
+    for (const kit::DrawItem& item : curves(k, field)) out.push_back(item.data_set);
+    return out;
+}
+kit::View plot(kit::Kit& k, int field) {
+    return k.surface(results, field)->items.front().plot;
+}
+std::vector<std::string> mode_captions(kit::Kit& k) {
+    std::vector<std::string> out;
+    for (int box : mode_boxes) out.push_back(text_of(k, box));
+    return out;
+}
+std::vector<bool> mode_states(kit::Kit& k) {
+    std::vector<bool> out;
+    for (int box : mode_boxes) out.push_back(checked(k, box));
+    return out;
+}
+
+// The program started with the single span under 10 kN/m opened and solved; the results
+// dialog waits.
+class ResultsRunTest : public ProgramRunTest {
+  public:
+    void solve_model_file() {
+        write_pictures();
+        accept_terms();
+        open_model(copy_model("single_span_udl.inp", "beam.inp"));
+        command(40101);
+    }
+    void results_button(int id) { push({kit::event_push_button, results, id, 0}); }
+    // The user's clicks in the dialog, which report nothing.
+    void choose_mode(int button) {
+        act([button](kit::Kit& k) {
+            k.user_set_radio_button(results, button);
+            return kit::Event{};
+        });
+    }
+    void click_box(int box, bool on) {
+        act([box, on](kit::Kit& k) {
+            k.dialog(results)->field(box)->checked = on;
+            return kit::Event{};
+        });
+    }
+    void remember_revisions() {
+        probe([this](kit::Kit& k) {
+            upper_revision = k.surface(results, upper)->revision;
+            lower_revision = k.surface(results, lower)->revision;
+        });
+    }
+    void expect_plots_redrawn(bool redrawn) {
+        probe([this, redrawn](kit::Kit& k) {
+            EXPECT_EQ(k.surface(results, upper)->revision != upper_revision, redrawn);
+            EXPECT_EQ(k.surface(results, lower)->revision != lower_revision, redrawn);
+        });
+    }
+    int upper_revision = -1, lower_revision = -1;
+};
+
+TEST_F(ResultsRunTest, FirstDisplayShowsTheValuesTheDeflectionAndNxAndMy) {
+    solve_model_file();
+    probe([](kit::Kit& k) {
+        EXPECT_EQ(k.current_dialog_id(), results);
+        EXPECT_EQ(k.get_radio_button(1103), 1);
+        EXPECT_EQ(mode_captions(k), (std::vector<std::string>{"v(x)", "N.A.", "phi_x(x)", "N.A.",
+                                                              "phi_z(x)", "phi_x'(x)"}));
+        EXPECT_EQ(mode_states(k), std::vector<bool>(6, false));
+        for (int box : {1079, 1084, 1082}) EXPECT_TRUE(checked(k, box)) << box;
+        EXPECT_FALSE(checked(k, 1083));
+        // The values: the span's length, its shear forces and its largest moment.
+        EXPECT_EQ(text_of(k, 1087), "6000.0");
+        EXPECT_EQ(text_of(k, 1094), "-30.000");
+        EXPECT_EQ(text_of(k, 1095), "30.000");
+        // The smallest moment is a rounding error's size at a support: "0.000" or "-0.000".
+        EXPECT_NEAR(value_of(k, 1096), 0.0, 1e-9);
+        EXPECT_EQ(text_of(k, 1096).substr(text_of(k, 1096).size() - 5), "0.000");
+        EXPECT_EQ(text_of(k, 1097), "45.000");
+        for (int no_normal_force : {1092, 1093}) EXPECT_NEAR(value_of(k, no_normal_force), 0, 1e-9);
+        EXPECT_EQ(text_of(k, 1100), "0.0000");
+        EXPECT_EQ(text_of(k, 1088), "0.524");  // 2 x 3000 mm with the limit 0.5
+        for (int factor : {1085, 1107, 1086, 1108}) {
+            EXPECT_GT(value_of(k, factor), 0) << factor;
+            EXPECT_EQ(text_of(k, factor), kit::general_form(value_of(k, factor), 5)) << factor;
+        }
+        // The upper plot: the deflection alone, over its range with 0.
+        const std::vector<kit::DrawItem> w = curves(k, upper);
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_EQ(w[0].data_set, 1);
+        EXPECT_EQ(w[0].colour, kit::colour_number(kit::colour_black));
+        EXPECT_EQ(w[0].line_type, kit::line_solid);
+        EXPECT_EQ(w[0].points.front().x, 0);
+        EXPECT_EQ(w[0].points.back().x, 6000);
+        float largest = 0;
+        for (const kit::UserPoint& p : w[0].points) largest = std::max(largest, p.y);
+        EXPECT_EQ(largest, static_cast<float>(value_of(k, 1101)));
+        EXPECT_EQ(plot(k, upper).y1, largest);  // sagging is drawn below the axis
+        EXPECT_EQ(plot(k, upper).y2, 0);
+        // The lower plot: Nx (green) and My (red), not Vz; the moment's range.
+        EXPECT_EQ(sets(k, lower), (std::vector<int>{1, 3}));
+        EXPECT_FLOAT_EQ(plot(k, lower).y1, 45.0f);
+        EXPECT_NEAR(plot(k, lower).y2, 0, 1e-9);  // the support moment's rounding error
+    });
+    results_button(cancel);
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
+}
+
+TEST_F(ResultsRunTest, ChoicesTakeEffectOnlyAtRefresh) {
+    solve_model_file();
+    remember_revisions();
+    choose_mode(1110);  // BKy
+    click_box(1112, true);
+    click_box(1080, true);
+    click_box(1083, true);
+    expect_plots_redrawn(false);
+    probe([](kit::Kit& k) {
+        EXPECT_EQ(text_of(k, 1112), "N.A.");
+        EXPECT_EQ(sets(k, upper), std::vector<int>{1});
+        EXPECT_EQ(sets(k, lower), (std::vector<int>{1, 3}));
+    });
+    results_button(refresh);
+    expect_plots_redrawn(true);
+    probe([](kit::Kit& k) {
+        EXPECT_EQ(mode_captions(k),
+                  (std::vector<std::string>{"N.A.", "w(x)", "N.A.", "phi_y(x)", "N.A.", "N.A."}));
+        // w(x) keeps the state the user gave it; v(x) of LT is cleared.
+        EXPECT_EQ(mode_states(k), (std::vector<bool>{false, true, false, false, false, false}));
+        // The deflection and the BKy w mode (set 8); no LT curve is left.
+        EXPECT_EQ(sets(k, upper), (std::vector<int>{1, 8}));
+        EXPECT_EQ(curves(k, upper)[1].colour, kit::colour_number(kit::colour_green));
+        EXPECT_EQ(curves(k, upper)[1].line_type, kit::line_dash_dot);
+        EXPECT_EQ(sets(k, lower), (std::vector<int>{1, 2, 3}));
+    });
+    results_button(cancel);
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(ResultsRunTest, ABoxThatIsNotAvailableIsClearedAgainAndDrawsNothing) {
+    solve_model_file();
+    click_box(1112, true);  // "N.A." while LT is chosen
+    click_box(1081, true);  // LT phi_x
+    results_button(refresh);
+    probe([](kit::Kit& k) {
+        EXPECT_FALSE(checked(k, 1112));
+        EXPECT_EQ(text_of(k, 1112), "N.A.");
+        EXPECT_TRUE(checked(k, 1081));
+        EXPECT_EQ(sets(k, upper), (std::vector<int>{1, 3}));
+        // The mode reaches the size of the deflection's range, at least 1.
+        const std::vector<kit::DrawItem> drawn = curves(k, upper);
+        float w_low = 0, w_high = 0, m_largest = 0;
+        for (const kit::UserPoint& p : drawn[0].points) {
+            w_low = std::min(w_low, p.y);
+            w_high = std::max(w_high, p.y);
+        }
+        for (const kit::UserPoint& p : drawn[1].points)
+            m_largest = std::max(m_largest, std::fabs(p.y));
+        EXPECT_FLOAT_EQ(m_largest, std::max(1.0f, (w_high - w_low) / 2));
+    });
+    results_button(cancel);
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(ResultsRunTest, WhileItWaitsTheMainWindowsCommandsAndButtonsDoNothing) {
+    solve_model_file();
+    remember_revisions();
+    mark_view();
+    const std::string other = in_dir("other.inp");
+    presenter.answer_next_file_dialog(other);
+    for (int command_id : {40003, 40004, 40005, 40012, 40006, 40101, 40008, 40011, 40001})
+        command(command_id);
+    push({kit::event_close_request, 0, 0, 0});
+    for (int pane_button : {1019, 1017, 1016}) button(pane_button);
+    button(refresh);  // a button 1 that is not the dialog's
+    push({kit::event_push_button, 103, cancel, 0});
+    repaint_pane(103);
+    repaint_pane(103, kit::event_resize);
+    show_page(122);
+    probe([this](kit::Kit& k) {
+        EXPECT_TRUE(k.is_loaded(results));
+        EXPECT_FALSE(k.windows().empty());
+        EXPECT_EQ(presenter.file_requests.size(), 1u);  // the Open before the solve
+        EXPECT_FALSE(fs::exists(dir / "other.inp"));
+        EXPECT_TRUE(presenter.boxes.empty());
+        k.select_dialog(105);
+        EXPECT_EQ(k.grid_get_double(1020, 2, 1), 6000.0);  // New did not empty the model
+        k.select_dialog(results);
+    });
+    expect_plots_redrawn(false);
+    expect_redrawn(false, "the system view while the results wait");
+    results_button(cancel);
+    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(results)); });
+    expect_redrawn(true, "the system view once the results are closed");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(presenter.dialogs.size(), 0u);  // no modal dialog (About, Options) came up
+}
+
+TEST_F(ResultsRunTest, EachSolveShowsAFreshDialogWithTheFirstChoices) {
+    solve_model_file();
+    choose_mode(1111);
+    click_box(1079, false);
+    click_box(1083, true);
+    results_button(refresh);
+    results_button(cancel);
+    command(40101);
+    probe([](kit::Kit& k) {
+        EXPECT_EQ(k.get_radio_button(1103), 1);
+        EXPECT_TRUE(checked(k, 1079));
+        EXPECT_FALSE(checked(k, 1083));
+        EXPECT_EQ(sets(k, upper), std::vector<int>{1});
+        EXPECT_EQ(sets(k, lower), (std::vector<int>{1, 3}));
+    });
+    results_button(cancel);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(std::count(presenter.shown.begin(), presenter.shown.end(),
+                         std::make_pair(results, kit::show_semi_modeless)),
+              2);
+}
+
+}  // namespace
+}  // namespace tarnovel::testing
