@@ -1,119 +1,52 @@
+// Why the banded solution gives the dense solution's critical value.
+//
+// The dense solution hands the whole pencil (K, -G) of order 7 n_nodes to the QZ driver and
+// picks the smallest positive eigenvalue (select_critical_eigenvalue). A suppressed degree
+// of freedom j has K(j, j) = G(j, j) = 1 and nothing else in its row and column, so the
+// pencil falls apart into 1 x 1 blocks (1, -1), each the eigenvalue -1, and the block of the
+// free degrees of freedom, K_f x = lambda (-G_f) x. The -1s are never positive and never
+// picked while a positive value exists; their vectors are zero on the free degrees of
+// freedom, and every other vector is zero on the suppressed ones.
+//
+// Where K_f is positive definite (its Cholesky factorization succeeds) every eigenvalue of
+// the free block is real: lambda = 1 / mu for the eigenvalues mu of (-G_f) x = mu K_f x,
+// and mu = 0 gives an infinite lambda (rejected, or a huge quotient of rounding). So the
+// smallest positive lambda of the whole pencil is 1 / mu_max, the largest mu, as long as
+// mu_max stands clear of the rounding of the zero ones; the banded solution finds mu_max and
+// accepts it only when it exceeds positive_value_floor times the largest |mu|. It also
+// proves that no smaller positive lambda escaped its Lanczos solver: K_f + sigma G_f, with
+// sigma = 0.999 of the lambda found, has a Cholesky factorization only when no lambda lies
+// in (0, sigma]. Its vector, with 0 at the suppressed degrees of freedom, is the dense
+// vector up to scale and sign, which normalize_column settles as before (where two lambdas
+// nearly coincide, either solution may return any vector of their pair).
+//
+// Where G is zero on the free degrees of freedom (a mode without any geometric stiffness,
+// such as flexure under transverse loads alone), the dense driver's permutation step moves
+// every suppressed degree of freedom, whose row is empty off the diagonal, behind the free
+// block; there the second matrix is exactly zero and stays zero through the reduction, so
+// every free eigenvalue has beta = 0 exactly and is rejected as infinite. The first
+// eigenvalue in the driver's order is then infinite: the rule gives +infinity with no
+// vector, and the mode's columns become zero. The banded path gives that result directly,
+// but only where every free degree of freedom is coupled through K with another one (the
+// permutation step could isolate one that is not, and pick its vector).
+//
+// Everything else goes to the dense solution, which then applies its rule as it always did:
+// K_f not positive definite (a negative spring), no clearly positive mu (no compression in
+// the mode: the rule gives the largest value or +infinity), a Lanczos solver that did not
+// converge, a residual that is too large, or fewer than three free degrees of freedom.
+// Values that are not finite fail both alike: the dense solution refuses them before its
+// driver runs, and the suppressed rows it clears hold none of those the banded one checks.
 #include "analysis/buckling_analysis.h"
 
-#include <algorithm>
-#include <array>
+#include <limits>
+#include <new>
 
+#include "analysis/buckling_system.h"
 #include "analysis/eigen_solution.h"
-#include "analysis/element_matrices.h"
-#include "analysis/mesh.h"
 #include "analysis/rigid_motion.h"
 
 namespace tarnovel {
 namespace {
-
-constexpr int dofs_per_node = 7;
-
-// Degrees of freedom of a node: u, v, phi_z, w, phi_y, phi_x, phi_x' (1-based positions).
-constexpr int dof_v = 2, dof_phi_z = 3, dof_w = 4, dof_phi_y = 5, dof_phi_x = 6, dof_warp = 7;
-
-// 1 for a degree of freedom the mode suppresses at every node.
-std::array<int, 7> dof_mask(int mode) {
-    switch (mode) {
-        case mode_LT: return {1, 0, 0, 1, 1, 0, 0};
-        case mode_T: return {1, 1, 1, 1, 1, 0, 0};
-        case mode_BKy: return {1, 1, 1, 0, 0, 1, 1};
-        case mode_BKz: return {1, 0, 0, 1, 1, 1, 1};
-    }
-    return {1, 1, 1, 1, 1, 1, 1};
-}
-
-// The degree of freedom of node k at position d, 0-based into the system matrices.
-int dof(int k, int d) { return dofs_per_node * (k - 1) + d - 1; }
-
-// Adds an element matrix at the element's fourteen degrees of freedom: the sum that the
-// gather products would form, without the block matrices.
-void add_element(Eigen::MatrixXd& system, const Matrix14d& k, int e) {
-    const int first = dofs_per_node * (e - 1);
-    system.block<14, 14>(first, first) += k;
-}
-
-void assemble_elastic(kit::Kit& kit, Model& m, Eigen::MatrixXd& K) {
-    Matrix14d ke = Matrix14d::Zero();
-    for (int e = 1; e <= m.n_elements; ++e) {
-        const ElementProperties p = element_properties(m, e);
-        const BeamSpring s = element_beam_spring(m, e);
-        const double L = element_length(kit, m, e);
-        // The elements of one beam share length and values: compute once per beam.
-        if (starts_new_beam(m, e))
-            ke = element_elastic_matrix(p.E, p.G, p.A, p.Iy, p.Iz, p.Iw, p.It, p.zm, s.cw, s.cv,
-                                        s.z_cv, s.cphi_x, s.S, s.z_S, L);
-        add_element(K, ke, e);
-    }
-}
-
-void add_node_springs(kit::Kit& kit, Model& m, Eigen::MatrixXd& K) {
-    for (int i = 1; i <= m.n_node_springs; ++i) {
-        const NodeSpring s = node_spring(kit, m, i);
-        const int k = s.node;
-        if (k < 1 || k > m.n_nodes) continue;  // not on the member: rejected before a solve
-        const double zm = element_properties(m, std::max(k - 1, 1)).zm;
-        const int v = dof(k, dof_v), phi_x = dof(k, dof_phi_x);
-        K(v, v) += s.Cv;
-        K(v, phi_x) += s.Cv * (zm - s.z_Cv);
-        K(phi_x, v) += s.Cv * (zm - s.z_Cv);
-        K(dof(k, dof_w), dof(k, dof_w)) += s.Cw;
-        K(dof(k, dof_phi_y), dof(k, dof_phi_y)) += s.Cphi_y;
-        K(phi_x, phi_x) += s.Cv * (s.z_Cv - zm) * (s.z_Cv - zm) + s.Cphi_x;
-        K(dof(k, dof_warp), dof(k, dof_warp)) += s.Cwarp;
-    }
-}
-
-void assemble_geometric(kit::Kit& kit, Model& m, const std::vector<double>& F,
-                        Eigen::MatrixXd& G) {
-    for (int e = 1; e <= m.n_elements; ++e) {
-        const ElementProperties p = element_properties(m, e);
-        const BeamLoad q = element_beam_load(m, e);
-        const double L = element_length(kit, m, e);
-        const int f = 6 * (e - 1);  // N1, V1, M1, N2, V2, M2 of element e
-        add_element(G,
-                    element_geometric_matrix(F[f], F[f + 2], F[f + 3], F[f + 5], q.qz, q.z_qz,
-                                             p.im, p.zm, p.beta_w, L),
-                    e);
-    }
-}
-
-void add_node_load_heights(kit::Kit& kit, Model& m, Eigen::MatrixXd& G) {
-    for (int i = 1; i <= m.n_node_loads; ++i) {
-        const NodeLoad load = node_load(kit, m, i);
-        const int k = load.node;
-        if (k < 1 || k > m.n_nodes) continue;
-        const double zm = element_properties(m, std::max(k - 1, 1)).zm;
-        G(dof(k, dof_phi_x), dof(k, dof_phi_x)) += load.Fz * (load.z_Fz - zm);
-    }
-}
-
-void suppress(Eigen::MatrixXd& K, Eigen::MatrixXd& G, int j) {
-    K.row(j).setZero();
-    K.col(j).setZero();
-    G.row(j).setZero();
-    G.col(j).setZero();
-    K(j, j) = 1.0;
-    G(j, j) = 1.0;
-}
-
-void apply_mode_and_supports(kit::Kit& kit, Model& m, int mode, Eigen::MatrixXd& K,
-                             Eigen::MatrixXd& G) {
-    const std::array<int, 7> mask = dof_mask(mode);
-    for (int k = 1; k <= m.n_nodes; ++k)
-        for (int d = 1; d <= dofs_per_node; ++d)
-            if (mask[d - 1] == 1) suppress(K, G, dof(k, d));
-    for (int s = 1; s <= m.n_supports; ++s) {
-        const SupportDofs sup = support_dofs(kit, m, s, mode);
-        if (sup.node < 1 || sup.node > m.n_nodes) continue;
-        for (int d = 1; d <= dofs_per_node; ++d)
-            if (sup.flags[d - 1] == 1) suppress(K, G, dof(sup.node, d));
-    }
-}
 
 // The mode's columns of eigenmodes and the degree of freedom each takes.
 struct ModeColumn {
@@ -125,9 +58,12 @@ std::vector<ModeColumn> mode_columns(int mode) {
     switch (mode) {
         case mode_LT:
             return {{1, dof_v}, {2, dof_phi_x}, {3, dof_phi_z}, {4, dof_warp}};
-        case mode_T: return {{5, dof_phi_x}, {6, dof_warp}};
-        case mode_BKy: return {{7, dof_w}, {8, dof_phi_y}};
-        case mode_BKz: return {{9, dof_v}, {10, dof_phi_z}};
+        case mode_T:
+            return {{5, dof_phi_x}, {6, dof_warp}};
+        case mode_BKy:
+            return {{7, dof_w}, {8, dof_phi_y}};
+        case mode_BKz:
+            return {{9, dof_v}, {10, dof_phi_z}};
     }
     return {};
 }
@@ -136,17 +72,78 @@ void write_mode_shape(const Model& m, int mode, const Eigen::VectorXd& x,
                       Eigen::MatrixXd& eigenmodes) {
     const std::vector<ModeColumn> columns = mode_columns(mode);
     for (const ModeColumn& c : columns)
-        for (int k = 1; k <= m.n_nodes; ++k) eigenmodes(k - 1, c.column - 1) = x(dof(k, c.position));
+        for (int k = 1; k <= m.n_nodes; ++k)
+            eigenmodes(k - 1, c.column - 1) = x(system_dof(k, c.position));
     for (const ModeColumn& c : columns) normalize_column(eigenmodes, m.n_nodes, c.column);
+}
+
+// True when the banded solution settled the analysis (a result, or values that are not
+// finite); false hands it to the dense solution.
+bool solve_banded(const Model& m, int mode, const BucklingSystem& system, BucklingSolver& solver,
+                  double& critical_load_factor, Eigen::MatrixXd& eigenmodes, int& status) {
+    const std::vector<int> free = free_dofs(system);
+    const SymmetricBand K = principal_band(system.K, free);
+    const BandedEigenSolution s =
+        solve_banded_buckling(K, principal_band(system.G, free), solver.banded);
+    solver.banded_outcome = s.outcome;
+    Eigen::VectorXd x = Eigen::VectorXd::Zero(system.K.order);
+    switch (s.outcome) {
+        case BandedOutcome::not_finite:
+            status = eigen_failure_status;
+            break;
+        case BandedOutcome::no_geometric_stiffness:
+            // Only where the driver cannot isolate a free degree of freedom on its own.
+            if (!every_row_coupled(K)) return false;
+            critical_load_factor = std::numeric_limits<double>::infinity();
+            write_mode_shape(m, mode, x, eigenmodes);
+            break;
+        case BandedOutcome::solved:
+            for (size_t q = 0; q < free.size(); ++q) x(free[q]) = s.x(static_cast<Eigen::Index>(q));
+            critical_load_factor = s.lambda;
+            write_mode_shape(m, mode, x, eigenmodes);
+            break;
+        default:
+            return false;
+    }
+    solver.path = EigenPath::banded;
+    return true;
+}
+
+// Row j and column j of K and G := 0, then K(j, j) = G(j, j) = 1: the eigenvalue -1.
+void suppress(Eigen::MatrixXd& K, Eigen::MatrixXd& G, int j) {
+    K.row(j).setZero();
+    K.col(j).setZero();
+    G.row(j).setZero();
+    G.col(j).setZero();
+    K(j, j) = 1.0;
+    G(j, j) = 1.0;
+}
+
+void solve_dense(const Model& m, int mode, const BucklingSystem& system, BucklingSolver& solver,
+                 double& critical_load_factor, Eigen::MatrixXd& eigenmodes, int& status) {
+    solver.path = EigenPath::dense;
+    const int n = system.K.order;
+    Eigen::MatrixXd K = dense_matrix(system.K);
+    Eigen::MatrixXd G = dense_matrix(system.G);
+    for (int j = 0; j < n; ++j)
+        if (system.suppressed[j] != 0) suppress(K, G, j);
+    Eigen::VectorXd mode_vector = Eigen::VectorXd::Zero(n);
+    double lambda = 0.0;
+    solve_generalized_eigen(K, G, lambda, mode_vector, n, status);
+    if (status != 0) return;
+    critical_load_factor = lambda;
+    write_mode_shape(m, mode, mode_vector, eigenmodes);
 }
 
 }  // namespace
 
 void buckling_analysis(kit::Kit& kit, Model& m, int mode, int /*n_end_forces*/,
                        const std::vector<double>& end_forces, double& critical_load_factor,
-                       Eigen::MatrixXd& eigenmodes, int& analysis_status) {
+                       Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver) {
     analysis_status = 0;
     critical_load_factor = 0.0;
+    solver.path = EigenPath::none;
+    solver.banded_outcome.reset();
     if (mode < mode_LT || mode > mode_BKz || m.n_elements < 1 || m.n_nodes != m.n_elements + 1 ||
         static_cast<int>(end_forces.size()) < 6 * m.n_elements || eigenmodes.rows() < m.n_nodes ||
         eigenmodes.cols() < 10) {
@@ -158,21 +155,24 @@ void buckling_analysis(kit::Kit& kit, Model& m, int mode, int /*n_end_forces*/,
         analysis_status = buckling_mechanism_status;
         return;
     }
-    const int n = dofs_per_node * m.n_nodes;
-    Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n, n);
-    assemble_elastic(kit, m, K);
-    add_node_springs(kit, m, K);
-    Eigen::MatrixXd G = Eigen::MatrixXd::Zero(n, n);
-    assemble_geometric(kit, m, end_forces, G);
-    add_node_load_heights(kit, m, G);
-    apply_mode_and_supports(kit, m, mode, K, G);
+    try {
+        const BucklingSystem system = assemble_buckling_system(kit, m, mode, end_forces);
+        if (solver.banded_allowed && solve_banded(m, mode, system, solver, critical_load_factor,
+                                                  eigenmodes, analysis_status))
+            return;
+        solve_dense(m, mode, system, solver, critical_load_factor, eigenmodes, analysis_status);
+    } catch (const std::bad_alloc&) {
+        critical_load_factor = 0.0;
+        analysis_status = eigen_failure_status;
+    }
+}
 
-    Eigen::VectorXd mode_vector = Eigen::VectorXd::Zero(n);
-    double lambda = 0.0;
-    solve_generalized_eigen(K, G, lambda, mode_vector, n, analysis_status);
-    if (analysis_status != 0) return;
-    critical_load_factor = lambda;
-    write_mode_shape(m, mode, mode_vector, eigenmodes);
+void buckling_analysis(kit::Kit& kit, Model& m, int mode, int n_end_forces,
+                       const std::vector<double>& end_forces, double& critical_load_factor,
+                       Eigen::MatrixXd& eigenmodes, int& analysis_status) {
+    BucklingSolver solver;
+    buckling_analysis(kit, m, mode, n_end_forces, end_forces, critical_load_factor, eigenmodes,
+                      analysis_status, solver);
 }
 
 }  // namespace tarnovel

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <Eigen/Core>
+#include <optional>
 #include <vector>
 
+#include "analysis/banded_eigen_solution.h"
 #include "kit/kit.h"
 #include "model/model.h"
 
@@ -15,6 +17,23 @@ enum BucklingMode { mode_LT = 1, mode_T = 2, mode_BKy = 3, mode_BKz = 4 };
 
 // analysis_status of a mode whose free degrees of freedom leave the member a mechanism.
 constexpr int buckling_mechanism_status = 3;
+
+// Which eigen solution gave the result of a buckling analysis: none when it stopped before
+// one ran (bad arguments, a mechanism).
+enum class EigenPath { none, banded, dense };
+
+// How a buckling analysis solves its eigenvalue problem, and how it went. With
+// banded_allowed the banded solution is tried first and the dense one solves whatever it
+// hands back; without it only the dense one runs. Both give the same critical value by the
+// same rule; the banded one takes a small fraction of the time and memory.
+struct BucklingSolver {
+    bool banded_allowed = true;
+    BandedEigenOptions banded;
+    // Set by the analysis: the path that gave the result and, when the banded solution ran,
+    // its outcome.
+    EigenPath path = EigenPath::none;
+    std::optional<BandedOutcome> banded_outcome;
+};
 
 // Assembles K (elements, springs along beams and at points) and G (from the section forces
 // end_forces of the first-order analysis [N, N mm], six per element, the beam loads and the
@@ -26,6 +45,11 @@ constexpr int buckling_mechanism_status = 3;
 // critical_load_factor is 0 and eigenmodes untouched: status 2 when the eigen solution
 // failed or a matrix held a value that is not finite, buckling_mechanism_status when the
 // member is not held against a rigid motion of the mode.
+void buckling_analysis(kit::Kit& kit, Model& model, int mode, int n_end_forces,
+                       const std::vector<double>& end_forces, double& critical_load_factor,
+                       Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver);
+
+// The same with the banded solution tried first and its default options.
 void buckling_analysis(kit::Kit& kit, Model& model, int mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status);

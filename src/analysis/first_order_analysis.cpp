@@ -1,6 +1,13 @@
 // The first-order analysis: element stiffness and consistent loads in the vertical plane,
-// assembled into one dense system with springs, point loads and supports, solved by an LU
-// factorization, then turned back into section forces at the element ends.
+// assembled into one band system with springs, point loads and supports, solved by a band
+// LU factorization with partial pivoting, then turned back into section forces at the
+// element ends.
+//
+// A node couples only with its neighbours, so every entry of the stiffness lies at most five
+// places off the diagonal. Partial pivoting on the band picks the same pivot as on the full
+// matrix (nothing below the band can be larger than zero), so an exactly zero pivot is met
+// at the same position as by a dense factorization; the work and the memory grow with the
+// number of nodes instead of its square and cube.
 #include "analysis/first_order_analysis.h"
 
 #include <Eigen/Dense>
@@ -79,20 +86,37 @@ PlaneElements build_elements(kit::Kit& kit, Model& model, int n_elements) {
     return elements;
 }
 
-// The system over the 3 n_nodes degrees of freedom, node n at 3(n - 1) .. 3n - 1.
+// Sub- and superdiagonals of the stiffness: an element joins the six degrees of freedom
+// of two neighbouring nodes.
+constexpr int half_band = 5;
+// Rows of the band storage: the factorization needs half_band rows above the band for the
+// fill-in of its row interchanges.
+constexpr int band_rows = 3 * half_band + 1;
+
+// The system over the 3 n_nodes degrees of freedom, node n at 3(n - 1) .. 3n - 1. The
+// stiffness is held in LAPACK's general band storage: entry (i, j) at row
+// 2 half_band + i - j of column j (0-based), band_rows rows per column.
 struct PlaneSystem {
-    Eigen::MatrixXd stiffness;
+    std::vector<double> stiffness;
     Eigen::VectorXd load;
 };
+
+double& entry(PlaneSystem& system, int i, int j) {
+    return system
+        .stiffness[static_cast<size_t>(2 * half_band + i - j) + static_cast<size_t>(band_rows) * j];
+}
 
 // Adds element k's matrix and load into the rows and columns of its two nodes.
 PlaneSystem assemble(const PlaneElements& elements, int n_nodes) {
     const int n_dofs = 3 * n_nodes;
-    PlaneSystem system{Eigen::MatrixXd::Zero(n_dofs, n_dofs), Eigen::VectorXd::Zero(n_dofs)};
+    PlaneSystem system{std::vector<double>(static_cast<size_t>(band_rows) * n_dofs, 0.0),
+                       Eigen::VectorXd::Zero(n_dofs)};
     const int n_elements = static_cast<int>(elements.stiffness.size());
     for (int k = 0; k < n_elements; ++k) {
         const int first = 3 * k;
-        system.stiffness.block<6, 6>(first, first) += elements.stiffness[k];
+        for (int j = 0; j < 6; ++j)
+            for (int i = 0; i < 6; ++i)
+                entry(system, first + i, first + j) += elements.stiffness[k](i, j);
         system.load.segment<6>(first) += elements.load[k];
     }
     return system;
@@ -108,8 +132,8 @@ void add_node_springs(kit::Kit& kit, Model& model, PlaneSystem& system, int n_no
         const NodeSpring s = node_spring(kit, model, i);
         if (!on_member(s.node, n_nodes)) continue;
         const int w = 3 * s.node - 2;
-        system.stiffness(w, w) += s.Cw;
-        system.stiffness(w + 1, w + 1) += s.Cphi_y;
+        entry(system, w, w) += s.Cw;
+        entry(system, w + 1, w + 1) += s.Cphi_y;
     }
 }
 
@@ -128,9 +152,12 @@ void add_node_loads(kit::Kit& kit, Model& model, PlaneSystem& system, int n_node
 // A fixed degree of freedom keeps only a unit diagonal and a zero load, so it comes out as
 // exactly 0 whatever springs or loads were put on it before.
 void fix_dof(PlaneSystem& system, int d) {
-    system.stiffness.row(d).setZero();
-    system.stiffness.col(d).setZero();
-    system.stiffness(d, d) = 1.0;
+    const int n = static_cast<int>(system.load.size());
+    for (int j = std::max(d - half_band, 0); j <= std::min(d + half_band, n - 1); ++j) {
+        entry(system, d, j) = 0.0;
+        entry(system, j, d) = 0.0;
+    }
+    entry(system, d, d) = 1.0;
     system.load(d) = 0.0;
 }
 
@@ -144,18 +171,45 @@ void apply_supports(kit::Kit& kit, Model& model, PlaneSystem& system, int n_node
     }
 }
 
+// f - A u with the products and sums in extended precision: the residual of a solution
+// that is already accurate cancels to its last digits, which double rounding would lose.
+Eigen::VectorXd extended_residual(const std::vector<double>& band, const Eigen::VectorXd& f,
+                                  const Eigen::VectorXd& u) {
+    const int n = static_cast<int>(f.size());
+    Eigen::VectorXd r(n);
+    for (int i = 0; i < n; ++i) {
+        long double sum = f(i);
+        for (int j = std::max(i - half_band, 0); j <= std::min(i + half_band, n - 1); ++j)
+            sum -= static_cast<long double>(band[static_cast<size_t>(2 * half_band + i - j) +
+                                                 static_cast<size_t>(band_rows) * j]) *
+                   u(j);
+        r(i) = static_cast<double>(sum);
+    }
+    return r;
+}
+
 // Solves in place: on success the load vector holds the displacements. Returns the INFO of
-// the factorization, or of the solve when the factorization succeeded.
+// the factorization, or of the solve when the factorization succeeded. One step of
+// iterative refinement with an extended-precision residual follows the solve: the section
+// forces come from K u, where the large terms cancel, and they keep the digits it regains.
 int solve_in_place(PlaneSystem& system) {
     const int n = static_cast<int>(system.load.size());
-    const int nrhs = 1;
+    const int nrhs = 1, kl = half_band, ku = half_band, ldab = band_rows;
+    const std::vector<double> matrix = system.stiffness;
+    const Eigen::VectorXd load = system.load;
     std::vector<int> pivots(n);
     int info = 0;
-    dgetrf_(&n, &n, system.stiffness.data(), &n, pivots.data(), &info);
+    dgbtrf_(&n, &n, &kl, &ku, system.stiffness.data(), &ldab, pivots.data(), &info);
     if (info != 0) return info;
     const char trans = 'N';
-    dgetrs_(&trans, &n, &nrhs, system.stiffness.data(), &n, pivots.data(), system.load.data(), &n,
-            &info);
+    dgbtrs_(&trans, &n, &kl, &ku, &nrhs, system.stiffness.data(), &ldab, pivots.data(),
+            system.load.data(), &n, &info);
+    if (info != 0) return info;
+    Eigen::VectorXd correction = extended_residual(matrix, load, system.load);
+    dgbtrs_(&trans, &n, &kl, &ku, &nrhs, system.stiffness.data(), &ldab, pivots.data(),
+            correction.data(), &n, &info);
+    // A correction that overflowed would turn a finite solution into one that is not.
+    if (info == 0 && correction.allFinite()) system.load += correction;
     return info;
 }
 

@@ -539,6 +539,33 @@ TEST_F(FirstOrderTest, UndefinedMaterialReportsTheZeroPivot) {
     EXPECT_TRUE(s.displacements.empty());
 }
 
+// The band factorization pivots as the full one does, so the zero pivot it reports is the
+// first degree of freedom without stiffness: u of the first node that only elements of no
+// stiffness (material 2 is not defined: E = 0) reach.
+TEST_F(FirstOrderTest, ZeroPivotIsTheFirstDegreeOfFreedomWithoutStiffness) {
+    struct Case {
+        const char* name;
+        int material_1, material_2;
+    };
+    for (const Case& c : {Case{"both beams without stiffness", 2, 2},
+                          Case{"second beam without stiffness", 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        put_row(beam_table, 1, {1, 4000, 1, double(c.material_1)});
+        put_row(beam_table, 2, {2, 3000, 1, double(c.material_2)});
+        put_row(material_table, 1, {1, E, 0.3, 235});
+        plate_section();
+        support(1, 1, {1, 1, 1});
+        node_load(1, 3, 1, 1, 1);
+        mesh();
+        // Node 2 when nothing has stiffness; else the node after point 2 (node ndiv_1 + 1).
+        const int node = c.material_1 == 2 ? 2 : model.beam_refs(1, 3) + 2;
+        std::vector<double> w{9.0}, f{8.0};
+        EXPECT_EQ(first_order_analysis(kit, model, 6 * model.n_elements, w, f), 3 * node - 2);
+        EXPECT_EQ(w, std::vector<double>{9.0});
+        EXPECT_EQ(f, std::vector<double>{8.0});
+    }
+}
+
 TEST_F(FirstOrderTest, CountsThatDoNotMatchTheMeshAreRefused) {
     beams({4000});
     plate_section();

@@ -85,6 +85,27 @@ TEST_F(ForkSpanUnderConstantMoment, LateralTorsionalModeOf200ElementsMeetsTheClo
     EXPECT_LT(relative_error(mu, 1.808572), 1e-5);
 }
 
+TEST_F(ForkSpanUnderConstantMoment, SolveOf1000ElementsMeetsTheClosedFormToItsLastDigits) {
+    // 20 beams of 50 elements: the cubic elements' discretization error is below 1e-12, so
+    // what remains is the rounding of the eigen solution.
+    build(20);
+    model.eps_t_limit = 0.001;
+    ASSERT_TRUE(solve()) << first_box();
+    ASSERT_EQ(model.n_elements, 1000);
+    EXPECT_LT(relative_error(results().mu_LT, closed_form_factor()), 1e-9);
+    // No normal force: the other modes have no geometric stiffness.
+    EXPECT_TRUE(std::isinf(results().mu_T));
+    EXPECT_TRUE(std::isinf(results().mu_BKy));
+    EXPECT_TRUE(std::isinf(results().mu_BKz));
+    // Every column of the lateral torsional mode is a half sine, scaled to 1.
+    const Eigen::MatrixXd& modes = shown().eigenmodes;
+    const double s = modes(500, 0) > 0 ? 1.0 : -1.0;
+    for (int k = 0; k <= 1000; k += 50) {
+        EXPECT_NEAR(modes(k, 0), s * std::sin(pi * k / 1000), 1e-6) << k;
+        EXPECT_NEAR(std::fabs(modes(k, 1)), std::sin(pi * k / 1000), 1e-6) << k;
+    }
+}
+
 // An axially loaded column of one beam of 6000 mm under a compression of 100 kN at its
 // last point (Fx = -100 kN points towards point 1, where u is held: N = -100 kN).
 struct ColumnCase {
@@ -98,22 +119,52 @@ class AxialColumn : public SolveTest {
     static constexpr double length = 6000.0;  // [mm]
     static constexpr double load = 100.0e3;   // [N]
 
-    void build(const ColumnCase& c) {
+    // n_beams equal beams; the mesh rule with eps_t_limit gives their elements.
+    void build(const ColumnCase& c, int n_beams = 1, double eps_t_limit = 0.25) {
         if (c.mono_symmetric) {
             put_row(section_table, 1, {1, nan, 200, 16, 400, 10, 100, 12, 0});
             steel();
         } else {
             ipe300_and_steel();
         }
-        beams(1, length);
+        beams(n_beams, length);
+        const int last = n_beams + 1;
         if (c.cantilever) {
             support(1, 1, clamped);
         } else {
             support(1, 1, fork_fixed_u);
-            support(2, 2, fork);
+            support(2, last, fork);
         }
-        add_point_load(1, 2, -load * 1e-3, 0, 0, 0);
-        model.eps_t_limit = 0.25;
+        add_point_load(1, last, -load * 1e-3, 0, 0, 0);
+        model.eps_t_limit = eps_t_limit;
+    }
+    void clear_tables() {
+        for (const TableInfo& t : all_tables) {
+            kit.select_dialog(t.page);
+            kit.grid(t.grid)->clear();
+        }
+    }
+    // The classical buckling loads of the column as factors on its load: Euler about y
+    // (BKy) and z (BKz), torsional buckling about the shear centre (T), and the
+    // flexural-torsional smaller root of im^2 (N_z - N)(N_T - N) - zm^2 N^2 = 0 (LT), which
+    // is min(N_z, N_T) when zm = 0. The cantilever has the buckling length 2 L, its warping
+    // held at the root.
+    SolveResults classical_factors(const ColumnCase& c) const {
+        const double Iy = section_value(sec_Iy), Iz = section_value(sec_Iz);
+        const double Iw = section_value(sec_Iw), It = section_value(sec_It);
+        const double im = section_value(sec_im), zm = section_value(sec_zm);
+        const double Lcr2 = (c.cantilever ? 4.0 : 1.0) * length * length;
+        const double N_y = pi * pi * E * Iy / Lcr2;
+        const double N_z = pi * pi * E * Iz / Lcr2;
+        const double N_T = (G_modulus * It + pi * pi * E * Iw / Lcr2) / (im * im);
+        const double a = im * im - zm * zm, b = -im * im * (N_z + N_T), q = im * im * N_z * N_T;
+        const double N_FT = (-b - std::sqrt(b * b - 4 * a * q)) / (2 * a);
+        SolveResults r;
+        r.mu_BKy = N_y / load;
+        r.mu_BKz = N_z / load;
+        r.mu_T = N_T / load;
+        r.mu_LT = N_FT / load;
+        return r;
     }
 };
 
@@ -126,10 +177,7 @@ TEST_F(AxialColumn, CriticalFactorsMeetTheClassicalBucklingLoads) {
     };
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const TableInfo& t : all_tables) {
-            kit.select_dialog(t.page);
-            kit.grid(t.grid)->clear();
-        }
+        clear_tables();
         build(c);
         view.shown.reset();
         ASSERT_TRUE(solve()) << first_box();
@@ -137,32 +185,41 @@ TEST_F(AxialColumn, CriticalFactorsMeetTheClassicalBucklingLoads) {
         EXPECT_NEAR(results().Nx_min, -load * factor_kN, 1e-9);
         EXPECT_NEAR(results().Nx_max, -load * factor_kN, 1e-9);
 
-        const double Iy = section_value(sec_Iy), Iz = section_value(sec_Iz);
-        const double Iw = section_value(sec_Iw), It = section_value(sec_It);
-        const double im = section_value(sec_im), zm = section_value(sec_zm);
-        // Buckling length L for forks, 2 L for the cantilever (warping held at its root).
-        const double Lcr2 = (c.cantilever ? 4.0 : 1.0) * length * length;
-        // Euler: N = pi^2 E I / Lcr^2, about y (BKy) and about z (BKz).
-        const double N_y = pi * pi * E * Iy / Lcr2;
-        const double N_z = pi * pi * E * Iz / Lcr2;
-        // Torsional buckling about the shear centre: N_T = (G It + pi^2 E Iw / Lcr^2) / im^2,
-        // im the polar radius of gyration about the shear centre.
-        const double N_T = (G_modulus * It + pi * pi * E * Iw / Lcr2) / (im * im);
-        // Flexural-torsional (LT with v and the twist coupled by zm): the smaller root of
-        // im^2 (N_z - N)(N_T - N) - zm^2 N^2 = 0; min(N_z, N_T) when zm = 0.
-        const double a = im * im - zm * zm, b = -im * im * (N_z + N_T), q = im * im * N_z * N_T;
-        const double N_FT = (-b - std::sqrt(b * b - 4 * a * q)) / (2 * a);
-
-        EXPECT_LT(relative_error(results().mu_BKy, N_y / load), 1e-3) << results().mu_BKy;
-        EXPECT_LT(relative_error(results().mu_BKz, N_z / load), 1e-3) << results().mu_BKz;
-        EXPECT_LT(relative_error(results().mu_T, N_T / load), 1e-3) << results().mu_T;
-        EXPECT_LT(relative_error(results().mu_LT, N_FT / load), 1e-3) << results().mu_LT;
+        const SolveResults expected = classical_factors(c);
+        EXPECT_LT(relative_error(results().mu_BKy, expected.mu_BKy), 1e-3) << results().mu_BKy;
+        EXPECT_LT(relative_error(results().mu_BKz, expected.mu_BKz), 1e-3) << results().mu_BKz;
+        EXPECT_LT(relative_error(results().mu_T, expected.mu_T), 1e-3) << results().mu_T;
+        EXPECT_LT(relative_error(results().mu_LT, expected.mu_LT), 1e-3) << results().mu_LT;
+        const double zm = section_value(sec_zm);
         if (!c.mono_symmetric) {
             EXPECT_NEAR(zm, 0.0, 1e-9);
         } else {
             EXPECT_GT(std::fabs(zm), 10.0);
             EXPECT_LT(results().mu_LT, 0.98 * std::min(results().mu_BKz, results().mu_T));
         }
+    }
+}
+
+TEST_F(AxialColumn, CriticalFactorsHoldOnTheLargestMesh) {
+    // 20 beams of 50 elements: the discretization error of the cubic elements falls below
+    // 1e-12, so the factors meet the classical loads to the rounding of the eigen solution.
+    const ColumnCase cases[] = {
+        {"IPE 300 on forks", false, false},
+        {"mono-symmetric on forks", true, false},
+        {"mono-symmetric cantilever", true, true},
+    };
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_tables();
+        build(c, 20, 0.001);
+        view.shown.reset();
+        ASSERT_TRUE(solve()) << first_box();
+        ASSERT_EQ(model.n_elements, 1000);
+        const SolveResults expected = classical_factors(c);
+        EXPECT_LT(relative_error(results().mu_BKy, expected.mu_BKy), 1e-8) << results().mu_BKy;
+        EXPECT_LT(relative_error(results().mu_BKz, expected.mu_BKz), 1e-8) << results().mu_BKz;
+        EXPECT_LT(relative_error(results().mu_T, expected.mu_T), 1e-8) << results().mu_T;
+        EXPECT_LT(relative_error(results().mu_LT, expected.mu_LT), 1e-8) << results().mu_LT;
     }
 }
 

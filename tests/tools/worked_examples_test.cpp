@@ -163,7 +163,9 @@ TEST(WorkedExamples, TwoSpanBeamOnLateralSprings) {
     EXPECT_NEAR(r.values.at("w_max"), w_max, 1e-6);
     EXPECT_EQ(r.values.at("total_length"), 8000.0);
     // Held laterally by springs alone, the member buckles at a finite factor that a finer
-    // mesh confirms and that rigid lateral supports at the same points raise.
+    // mesh confirms and that rigid lateral supports at the same points cannot lower. (Its
+    // critical mode stands still at the three points, v = phi_x = 0 there, so the springs
+    // never act and rigid supports give the same factor up to rounding.)
     const double mu = r.values.at("mu_LT");
     ASSERT_TRUE(std::isfinite(mu));
     EXPECT_GT(mu, 0.0);
@@ -180,7 +182,7 @@ TEST(WorkedExamples, TwoSpanBeamOnLateralSprings) {
     }
     const ToolRun braced = run_tool(write_temp("two_span_rigid.inp", rigid));
     ASSERT_EQ(braced.status, 0) << braced.boxes;
-    EXPECT_GT(braced.values.at("mu_LT"), mu);
+    EXPECT_GE(braced.values.at("mu_LT"), mu * (1 - 1e-9));
 }
 
 TEST(WorkedExamples, WrittenFileSolvesAlike) {

@@ -1,0 +1,126 @@
+#include "analysis/buckling_system.h"
+
+#include <algorithm>
+
+#include "analysis/element_matrices.h"
+#include "analysis/mesh.h"
+
+namespace tarnovel {
+namespace {
+
+// Adds the lower triangle of an element matrix at the element's fourteen degrees of freedom:
+// the sum that the gather products would form, without the block matrices. Element matrices
+// are exactly symmetric, so their lower triangle is the whole of them.
+void add_element(SymmetricBand& system, const Matrix14d& k, int e) {
+    const int first = dofs_per_node * (e - 1);
+    for (int j = 0; j < 14; ++j)
+        for (int i = j; i < 14; ++i) band_entry(system, first + i, first + j) += k(i, j);
+}
+
+void assemble_elastic(kit::Kit& kit, Model& m, SymmetricBand& K) {
+    Matrix14d ke = Matrix14d::Zero();
+    for (int e = 1; e <= m.n_elements; ++e) {
+        const ElementProperties p = element_properties(m, e);
+        const BeamSpring s = element_beam_spring(m, e);
+        const double L = element_length(kit, m, e);
+        // The elements of one beam share length and values: compute once per beam.
+        if (starts_new_beam(m, e))
+            ke = element_elastic_matrix(p.E, p.G, p.A, p.Iy, p.Iz, p.Iw, p.It, p.zm, s.cw, s.cv,
+                                        s.z_cv, s.cphi_x, s.S, s.z_S, L);
+        add_element(K, ke, e);
+    }
+}
+
+void add_node_springs(kit::Kit& kit, Model& m, SymmetricBand& K) {
+    for (int i = 1; i <= m.n_node_springs; ++i) {
+        const NodeSpring s = node_spring(kit, m, i);
+        const int k = s.node;
+        if (k < 1 || k > m.n_nodes) continue;  // not on the member: rejected before a solve
+        const double zm = element_properties(m, std::max(k - 1, 1)).zm;
+        const int v = system_dof(k, dof_v), phi_x = system_dof(k, dof_phi_x);
+        band_entry(K, v, v) += s.Cv;
+        band_entry(K, phi_x, v) += s.Cv * (zm - s.z_Cv);  // and its mirror above
+        band_entry(K, system_dof(k, dof_w), system_dof(k, dof_w)) += s.Cw;
+        band_entry(K, system_dof(k, dof_phi_y), system_dof(k, dof_phi_y)) += s.Cphi_y;
+        band_entry(K, phi_x, phi_x) += s.Cv * (s.z_Cv - zm) * (s.z_Cv - zm) + s.Cphi_x;
+        band_entry(K, system_dof(k, dof_warp), system_dof(k, dof_warp)) += s.Cwarp;
+    }
+}
+
+void assemble_geometric(kit::Kit& kit, Model& m, const std::vector<double>& F, SymmetricBand& G) {
+    for (int e = 1; e <= m.n_elements; ++e) {
+        const ElementProperties p = element_properties(m, e);
+        const BeamLoad q = element_beam_load(m, e);
+        const double L = element_length(kit, m, e);
+        const size_t f = 6 * static_cast<size_t>(e - 1);  // N1, V1, M1, N2, V2, M2 of element e
+        add_element(G,
+                    element_geometric_matrix(F[f], F[f + 2], F[f + 3], F[f + 5], q.qz, q.z_qz, p.im,
+                                             p.zm, p.beta_w, L),
+                    e);
+    }
+}
+
+void add_node_load_heights(kit::Kit& kit, Model& m, SymmetricBand& G) {
+    for (int i = 1; i <= m.n_node_loads; ++i) {
+        const NodeLoad load = node_load(kit, m, i);
+        const int k = load.node;
+        if (k < 1 || k > m.n_nodes) continue;
+        const double zm = element_properties(m, std::max(k - 1, 1)).zm;
+        const int phi_x = system_dof(k, dof_phi_x);
+        band_entry(G, phi_x, phi_x) += load.Fz * (load.z_Fz - zm);
+    }
+}
+
+std::vector<char> suppressed_dofs(kit::Kit& kit, Model& m, int mode) {
+    std::vector<char> suppressed(static_cast<size_t>(dofs_per_node) * m.n_nodes, 0);
+    const std::array<int, 7> mask = dof_mask(mode);
+    for (int k = 1; k <= m.n_nodes; ++k)
+        for (int d = 1; d <= dofs_per_node; ++d)
+            if (mask[d - 1] == 1) suppressed[system_dof(k, d)] = 1;
+    for (int s = 1; s <= m.n_supports; ++s) {
+        const SupportDofs sup = support_dofs(kit, m, s, mode);
+        if (sup.node < 1 || sup.node > m.n_nodes) continue;
+        for (int d = 1; d <= dofs_per_node; ++d)
+            if (sup.flags[d - 1] == 1) suppressed[system_dof(sup.node, d)] = 1;
+    }
+    return suppressed;
+}
+
+}  // namespace
+
+std::array<int, 7> dof_mask(int mode) {
+    switch (mode) {
+        case 1:
+            return {1, 0, 0, 1, 1, 0, 0};  // LT: v, phi_z, phi_x, phi_x' stay free
+        case 2:
+            return {1, 1, 1, 1, 1, 0, 0};  // T: phi_x, phi_x'
+        case 3:
+            return {1, 1, 1, 0, 0, 1, 1};  // BKy: w, phi_y
+        case 4:
+            return {1, 0, 0, 1, 1, 1, 1};  // BKz: v, phi_z
+    }
+    return {1, 1, 1, 1, 1, 1, 1};
+}
+
+BucklingSystem assemble_buckling_system(kit::Kit& kit, Model& m, int mode,
+                                        const std::vector<double>& end_forces) {
+    const int n = dofs_per_node * m.n_nodes;
+    BucklingSystem system;
+    system.K = make_symmetric_band(n, buckling_bandwidth);
+    assemble_elastic(kit, m, system.K);
+    add_node_springs(kit, m, system.K);
+    system.G = make_symmetric_band(n, buckling_bandwidth);
+    assemble_geometric(kit, m, end_forces, system.G);
+    add_node_load_heights(kit, m, system.G);
+    system.suppressed = suppressed_dofs(kit, m, mode);
+    return system;
+}
+
+std::vector<int> free_dofs(const BucklingSystem& system) {
+    std::vector<int> free;
+    for (size_t j = 0; j < system.suppressed.size(); ++j)
+        if (system.suppressed[j] == 0) free.push_back(static_cast<int>(j));
+    return free;
+}
+
+}  // namespace tarnovel

@@ -1,0 +1,89 @@
+#include "analysis/symmetric_band.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnovel {
+
+SymmetricBand make_symmetric_band(int order, int bandwidth) {
+    SymmetricBand a;
+    a.order = std::max(order, 0);
+    a.bandwidth = std::max(bandwidth, 0);
+    a.lower.assign(static_cast<size_t>(a.bandwidth + 1) * a.order, 0.0);
+    return a;
+}
+
+bool in_lower_band(const SymmetricBand& a, int i, int j) {
+    return j >= 0 && j <= i && i < a.order && i - j <= a.bandwidth;
+}
+
+double band_value(const SymmetricBand& a, int i, int j) {
+    if (i < j) std::swap(i, j);
+    return in_lower_band(a, i, j) ? band_entry(a, i, j) : 0.0;
+}
+
+Eigen::MatrixXd dense_matrix(const SymmetricBand& a) {
+    Eigen::MatrixXd m = Eigen::MatrixXd::Zero(a.order, a.order);
+    for (int j = 0; j < a.order; ++j) {
+        const int last = std::min(a.order - 1, j + a.bandwidth);
+        for (int i = j; i <= last; ++i) m(i, j) = m(j, i) = band_entry(a, i, j);
+    }
+    return m;
+}
+
+bool all_finite(const SymmetricBand& a) {
+    return std::all_of(a.lower.begin(), a.lower.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool all_zero(const SymmetricBand& a) {
+    return std::all_of(a.lower.begin(), a.lower.end(), [](double v) { return v == 0.0; });
+}
+
+bool every_row_coupled(const SymmetricBand& a) {
+    std::vector<char> coupled(a.order, 0);
+    for (int j = 0; j < a.order; ++j) {
+        const int last = std::min(a.order - 1, j + a.bandwidth);
+        for (int i = j + 1; i <= last; ++i) {
+            if (band_entry(a, i, j) != 0.0) coupled[i] = coupled[j] = 1;
+        }
+    }
+    return std::all_of(coupled.begin(), coupled.end(), [](char c) { return c != 0; });
+}
+
+std::vector<long double> extended_product(const SymmetricBand& a, const Eigen::VectorXd& x) {
+    if (x.size() != a.order) return {};
+    std::vector<long double> y(a.order, 0.0L);
+    for (int j = 0; j < a.order; ++j) {
+        const int last = std::min(a.order - 1, j + a.bandwidth);
+        const long double xj = x(j);
+        y[j] += static_cast<long double>(band_entry(a, j, j)) * xj;
+        for (int i = j + 1; i <= last; ++i) {
+            const long double aij = band_entry(a, i, j);
+            y[i] += aij * xj;
+            y[j] += aij * x(i);
+        }
+    }
+    return y;
+}
+
+SymmetricBand principal_band(const SymmetricBand& a, const std::vector<int>& keep) {
+    const int n = static_cast<int>(keep.size());
+    // The kept indices ascend, so a kept pair lies no further apart than in A: the new band
+    // ends for column q at the last kept row within A's band of keep[q].
+    int bandwidth = 0;
+    for (int q = 0, p = 0; q < n; ++q) {
+        p = std::max(p, q);
+        while (p + 1 < n && keep[p + 1] - keep[q] <= a.bandwidth) ++p;
+        bandwidth = std::max(bandwidth, p - q);
+    }
+    SymmetricBand b = make_symmetric_band(n, bandwidth);
+    for (int q = 0; q < n; ++q) {
+        for (int p = q; p < n && p - q <= bandwidth; ++p) {
+            if (keep[p] - keep[q] > a.bandwidth) break;
+            band_entry(b, p, q) = band_entry(a, keep[p], keep[q]);
+        }
+    }
+    return b;
+}
+
+}  // namespace tarnovel

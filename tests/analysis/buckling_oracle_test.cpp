@@ -1,0 +1,354 @@
+// The banded eigen solution of the buckling analyses against the dense one as the oracle:
+// a corpus of varied members made by a generator under a fixed seed, solved both ways, and
+// the members where the dense solution has to run (no compression, a negative spring, a
+// banded solver that fails) with the dense rule's result.
+#include <gtest/gtest.h>
+
+#include <Eigen/Eigenvalues>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/buckling_analysis.h"
+#include "analysis/buckling_system.h"
+#include "support/solve_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+constexpr double factor_tolerance = 1e-7;  // relative
+constexpr double shape_tolerance = 1e-5;   // on columns scaled to a largest value of 1
+constexpr double separation = 1e-3;        // relative gap to the next eigenvalue
+
+const char* const mode_names[] = {"", "LT", "T", "BKy", "BKz"};
+
+// The columns of eigenmodes (0-based) that each mode writes.
+struct Columns {
+    int first, count;
+};
+constexpr Columns mode_columns[] = {{0, 0}, {0, 4}, {4, 2}, {6, 2}, {8, 2}};
+
+// The largest difference of the mode's columns up to one sign for the whole mode: the
+// columns are parts of one vector.
+double shape_difference(int mode, const Eigen::MatrixXd& a, const Eigen::MatrixXd& b) {
+    const Columns c = mode_columns[mode];
+    const auto x = a.middleCols(c.first, c.count), y = b.middleCols(c.first, c.count);
+    const double sign = x.cwiseProduct(y).sum() < 0 ? -1.0 : 1.0;
+    return (x - sign * y).cwiseAbs().maxCoeff();
+}
+
+// The end forces a mode sees: the torsional mode only the normal forces, as a solve passes
+// them.
+std::vector<double> mode_forces(int mode, std::vector<double> forces) {
+    if (mode == mode_T)
+        for (size_t f = 0; f < forces.size(); ++f)
+            if (f % 3 != 0) forces[f] = 0.0;
+    return forces;
+}
+
+struct ModeResult {
+    int status = -1;
+    double factor = 0.0;
+    Eigen::MatrixXd modes;
+    EigenPath path = EigenPath::none;
+    std::optional<BandedOutcome> outcome;
+};
+
+class BucklingOracle : public SolveTest {
+  protected:
+    // One buckling mode with the solver's settings; eigenmodes starts as a sentinel.
+    ModeResult run(int mode, const std::vector<double>& end_forces, BucklingSolver solver) {
+        ModeResult r;
+        r.modes = Eigen::MatrixXd::Constant(model.n_nodes, 10, 0.25);
+        const std::vector<double> forces = mode_forces(mode, end_forces);
+        buckling_analysis(kit, model, mode, static_cast<int>(forces.size()), forces, r.factor,
+                          r.modes, r.status, solver);
+        r.path = solver.path;
+        r.outcome = solver.banded_outcome;
+        return r;
+    }
+    ModeResult banded_first(int mode, const std::vector<double>& forces) {
+        return run(mode, forces, BucklingSolver{});
+    }
+    ModeResult dense_only(int mode, const std::vector<double>& forces) {
+        BucklingSolver solver;
+        solver.banded_allowed = false;
+        return run(mode, forces, solver);
+    }
+    // The two smallest positive lambdas of the free block, from a dense symmetric solution
+    // (+infinity where there are fewer).
+    std::pair<double, double> two_smallest(int mode, const std::vector<double>& end_forces) {
+        const BucklingSystem system =
+            assemble_buckling_system(kit, model, mode, mode_forces(mode, end_forces));
+        const std::vector<int> free = free_dofs(system);
+        const Eigen::MatrixXd K = dense_matrix(principal_band(system.K, free));
+        const Eigen::MatrixXd G = dense_matrix(principal_band(system.G, free));
+        Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> solver(-G, K,
+                                                                         Eigen::EigenvaluesOnly);
+        const Eigen::VectorXd& mu = solver.eigenvalues();  // ascending
+        const double inf = std::numeric_limits<double>::infinity();
+        const Eigen::Index n = mu.size();
+        return {n > 0 && mu(n - 1) > 0 ? 1 / mu(n - 1) : inf,
+                n > 1 && mu(n - 2) > 0 ? 1 / mu(n - 2) : inf};
+    }
+    // Expects what the dense rule gives: the same status, factor and columns, bit for bit.
+    static void expect_identical(const ModeResult& a, const ModeResult& b) {
+        EXPECT_EQ(a.status, b.status);
+        EXPECT_TRUE(a.factor == b.factor || (std::isnan(a.factor) && std::isnan(b.factor)))
+            << a.factor << " " << b.factor;
+        EXPECT_TRUE(a.modes.cwiseEqual(b.modes).all());
+    }
+    void clear_tables() {
+        for (const TableInfo& t : all_tables) {
+            kit.select_dialog(t.page);
+            kit.grid(t.grid)->clear();
+        }
+    }
+};
+
+// Random numbers for the corpus, from one fixed seed.
+struct Generator {
+    std::mt19937 random;
+    double uniform(double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(random);
+    }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    int pick(int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); }
+};
+
+class BucklingCorpus : public BucklingOracle {
+  protected:
+    // A member of 1 to 4 beams of a rolled and a mono-symmetric welded section, on forks at
+    // its ends (one end sometimes clamped) and supports at some inner points, with springs
+    // at points and along beams, transverse loads at heights, end moments, and a normal
+    // force that compresses, stretches or is absent. Returns a short description.
+    std::string generate(Generator& g) {
+        clear_tables();
+        ipe300_and_steel();
+        put_row(section_table, 2,
+                {2, nan, std::round(g.uniform(150, 260)), std::round(g.uniform(10, 20)),
+                 std::round(g.uniform(250, 450)), std::round(g.uniform(6, 12)),
+                 std::round(g.uniform(80, 150)), std::round(g.uniform(8, 16)), 0});
+        const int n_beams = g.pick(1, 4);
+        std::string text = std::to_string(n_beams) + " beams";
+        for (int b = 1; b <= n_beams; ++b) {
+            const double length = 10 * std::round(g.uniform(150, 600));
+            put_row(beam_table, b, {double(b), length, double(g.pick(1, 2)), 1});
+        }
+        const int last = n_beams + 1;
+        support(1, 1, g.chance(0.2) ? clamped : fork_fixed_u);
+        support(2, last, fork);
+        int rows = 2;
+        const Flags inner[] = {
+            fork, {0, 1, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0}};
+        for (int p = 2; p < last; ++p)
+            if (g.chance(0.4)) support(++rows, p, inner[g.pick(0, 3)]);
+        int springs = 0;
+        for (int p = 2; p < last; ++p)
+            if (g.chance(0.5))
+                add_point_spring(++springs, p, g.chance(0.3) ? g.uniform(100, 1000) : 0,
+                                 g.uniform(50, 2000), g.uniform(-200, 200), g.uniform(0, 50), 0,
+                                 g.chance(0.3) ? g.uniform(0, 5) : 0);
+        int beddings = 0;
+        for (int b = 1; b <= n_beams; ++b)
+            if (g.chance(0.3))
+                add_beam_spring(++beddings, b, 0, g.uniform(0, 100), g.uniform(-200, 200),
+                                g.uniform(0, 20), 0, 0);
+        int beam_loads = 0;
+        for (int b = 1; b <= n_beams; ++b)
+            if (g.chance(0.6))
+                add_beam_load(++beam_loads, b, 0, g.uniform(5, 30), g.uniform(-200, 200));
+        int loads = 0;
+        const double axial =
+            g.chance(0.7) ? -g.uniform(50, 300) : (g.chance(0.5) ? g.uniform(50, 200) : 0.0);
+        const double end_moment = g.chance(0.5) ? g.uniform(-80, 80) : 0.0;
+        add_point_load(++loads, last, axial, 0, 0, end_moment);
+        // Bending couples the lateral and the torsional parts of LT.
+        add_point_load(++loads, g.pick(1, last), 0, g.uniform(10, 60), g.uniform(-200, 200),
+                       beam_loads == 0 ? g.uniform(20, 60) : 0);
+        model.eps_t_limit = g.uniform(0.08, 0.8);
+        text += ", normal force " + std::to_string(axial) + " kN";
+        return text;
+    }
+};
+
+TEST_F(BucklingCorpus, BandedFactorsAndShapesMatchTheDenseOracle) {
+    Generator g{std::mt19937(20261212)};
+    int compared = 0, banded = 0, shapes = 0, members = 0;
+    for (int trial = 0; trial < 40 && members < 14; ++trial) {
+        const std::string text = generate(g);
+        mesh();
+        const std::vector<double> forces = first_order_end_forces();
+        if (forces.empty() || model.n_elements > 100 || !presenter.boxes.empty()) {
+            presenter.clear_records();
+            continue;
+        }
+        ++members;
+        SCOPED_TRACE(text + ", " + std::to_string(model.n_elements) + " elements");
+        for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+            SCOPED_TRACE(mode_names[mode]);
+            const ModeResult fast = banded_first(mode, forces);
+            const ModeResult dense = dense_only(mode, forces);
+            ASSERT_EQ(fast.status, dense.status);
+            if (dense.status != 0) continue;
+            ++compared;
+            if (fast.path == EigenPath::dense) {
+                expect_identical(fast, dense);
+                continue;
+            }
+            ++banded;
+            if (std::isinf(dense.factor)) {
+                expect_identical(fast, dense);
+                continue;
+            }
+            EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance) << fast.factor;
+            const auto [first, second] = two_smallest(mode, forces);
+            EXPECT_NEAR(first / dense.factor, 1.0, factor_tolerance);
+            if (!(second / first - 1 >= separation)) continue;
+            ++shapes;
+            EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
+            // The other modes' columns are as the caller left them.
+            for (int c = 0; c < 10; ++c) {
+                const Columns own = mode_columns[mode];
+                if (c < own.first || c >= own.first + own.count) {
+                    EXPECT_TRUE((fast.modes.col(c).array() == 0.25).all()) << "column " << c + 1;
+                }
+            }
+        }
+    }
+    std::printf("%d members, %d modes compared, %d banded, %d shapes compared\n", members, compared,
+                banded, shapes);
+    // The corpus must exercise what it claims to.
+    EXPECT_GE(members, 12);
+    EXPECT_GE(banded, 2 * compared / 3);
+    EXPECT_GE(shapes, compared / 2);
+}
+
+// A member of four beams of 1500 mm with 50 elements each, where the dense solution takes
+// seconds per mode: the lateral torsional mode, with the most free degrees of freedom.
+TEST_F(BucklingOracle, TwoHundredElementsAgreeWithTheDenseOracle) {
+    ipe300_and_steel();
+    put_row(section_table, 2, {2, nan, 200, 16, 400, 10, 100, 12, 0});
+    for (int b = 1; b <= 4; ++b) put_row(beam_table, b, {double(b), 1500, double(1 + b % 2), 1});
+    support(1, 1, fork_fixed_u);
+    support(2, 3, {0, 1, 0, 0, 0, 0, 0});
+    support(3, 5, fork);
+    add_point_spring(1, 2, 0, 500, -150, 10, 0, 0);
+    add_beam_load(1, 2, 0, 20, -100);
+    add_point_load(1, 5, -150, 0, 0, 30);
+    model.eps_t_limit = 0.01;
+    mesh();
+    ASSERT_EQ(model.n_elements, 200);
+    const std::vector<double> forces = first_order_end_forces();
+    ASSERT_FALSE(forces.empty());
+    const ModeResult fast = banded_first(mode_LT, forces);
+    const ModeResult dense = dense_only(mode_LT, forces);
+    ASSERT_EQ(fast.status, 0);
+    ASSERT_EQ(dense.status, 0);
+    EXPECT_EQ(fast.path, EigenPath::banded);
+    EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
+    const auto [first, second] = two_smallest(mode_LT, forces);
+    ASSERT_GE(second / first - 1, separation);
+    EXPECT_LT(shape_difference(mode_LT, fast.modes, dense.modes), shape_tolerance);
+}
+
+// Members that leave the banded solution nothing to do or hand their mode to the dense
+// solution; each gives the dense rule's result.
+class DensePathMembers : public BucklingOracle {
+  protected:
+    void SetUp() override {
+        ipe300_and_steel();
+        beams(2, 6000);
+        support(1, 1, fork_fixed_u);
+        support(2, 3, fork);
+        model.eps_t_limit = 0.5;
+    }
+};
+
+TEST_F(DensePathMembers, MemberInTensionGoesToTheDenseRule) {
+    add_point_load(1, 3, 150, 0, 0, 0);  // tension, no bending
+    mesh();
+    const std::vector<double> forces = first_order_end_forces();
+    ASSERT_FALSE(forces.empty());
+    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+        SCOPED_TRACE(mode_names[mode]);
+        const ModeResult fast = banded_first(mode, forces);
+        EXPECT_EQ(fast.path, EigenPath::dense);
+        EXPECT_EQ(fast.outcome, BandedOutcome::no_positive_value);
+        EXPECT_EQ(fast.status, 0);
+        const ModeResult dense = dense_only(mode, forces);
+        EXPECT_FALSE(dense.outcome.has_value());
+        expect_identical(fast, dense);
+        EXPECT_FALSE(fast.factor > 0.0 && std::isfinite(fast.factor)) << fast.factor;
+    }
+}
+
+TEST_F(DensePathMembers, ModeWithoutGeometricStiffnessIsInfiniteWithoutAVector) {
+    // Transverse loads at the shear centre: no normal force, so flexure and torsion carry no
+    // geometric stiffness, and the dense rule gives +infinity with zero columns.
+    add_beam_load(1, 1, 0, 20, section_value(sec_zm));
+    add_beam_load(2, 2, 0, 10, section_value(sec_zm));
+    for (double eps : {0.5, 0.2}) {
+        model.eps_t_limit = eps;
+        mesh();
+        SCOPED_TRACE(model.n_elements);
+        const std::vector<double> forces = first_order_end_forces();
+        ASSERT_FALSE(forces.empty());
+        for (int mode : {mode_T, mode_BKy, mode_BKz}) {
+            SCOPED_TRACE(mode_names[mode]);
+            const ModeResult fast = banded_first(mode, forces);
+            EXPECT_EQ(fast.path, EigenPath::banded);
+            EXPECT_EQ(fast.outcome, BandedOutcome::no_geometric_stiffness);
+            EXPECT_TRUE(std::isinf(fast.factor) && fast.factor > 0);
+            expect_identical(fast, dense_only(mode, forces));
+        }
+        // The bending moment gives LT its geometric stiffness.
+        EXPECT_EQ(banded_first(mode_LT, forces).outcome, BandedOutcome::solved);
+    }
+}
+
+TEST_F(DensePathMembers, NegativeSpringGoesToTheDenseRule) {
+    // A spring of -1e5 kN/m at midspan, far beyond what the span's bending stiffness holds:
+    // K is not positive definite in w (BKy) and, with Cv, in v (BKz and LT).
+    add_point_load(1, 3, -100, 0, 0, 0);
+    add_point_spring(1, 2, -1e5, -1e5, section_value(sec_zm), 0, 0, 0);
+    mesh();
+    const std::vector<double> forces = first_order_end_forces();
+    ASSERT_FALSE(forces.empty());
+    for (int mode : {mode_LT, mode_BKy, mode_BKz}) {
+        SCOPED_TRACE(mode_names[mode]);
+        const ModeResult fast = banded_first(mode, forces);
+        EXPECT_EQ(fast.path, EigenPath::dense);
+        EXPECT_EQ(fast.outcome, BandedOutcome::not_positive_definite);
+        expect_identical(fast, dense_only(mode, forces));
+    }
+    // The torsional mode does not see the lateral spring at the shear centre.
+    EXPECT_EQ(banded_first(mode_T, forces).path, EigenPath::banded);
+}
+
+TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {
+    add_point_load(1, 3, -100, 0, 0, 20);
+    mesh();
+    const std::vector<double> forces = first_order_end_forces();
+    ASSERT_FALSE(forces.empty());
+    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+        SCOPED_TRACE(mode_names[mode]);
+        BucklingSolver failing;
+        failing.banded.max_restarts = 0;
+        const ModeResult fast = run(mode, forces, failing);
+        EXPECT_EQ(fast.path, EigenPath::dense);
+        EXPECT_EQ(fast.outcome, BandedOutcome::not_converged);
+        EXPECT_EQ(fast.status, 0);
+        EXPECT_GT(fast.factor, 0.0);
+        expect_identical(fast, dense_only(mode, forces));
+        // And the banded solution, left to converge, finds the same factor.
+        EXPECT_NEAR(banded_first(mode, forces).factor / fast.factor, 1.0, factor_tolerance);
+    }
+}
+
+}  // namespace
+}  // namespace tarnovel::testing
