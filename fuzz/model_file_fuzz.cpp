@@ -1,40 +1,42 @@
 // Feeds arbitrary bytes to the model-file reader as Open does (New, then the reader), then
-// saves what was read. A crash, a sanitizer report or a count beyond its table is a finding.
+// saves what was read and reads the saved text back. A crash, a sanitizer report, a count
+// beyond its table, or a saved file that does not give back the tables it was written from
+// (where every value fits its field) is a finding.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
+#include <istream>
 #include <sstream>
-#include <string>
 
-#include "kit/headless.h"
-#include "model/fill_model_arrays.h"
-#include "model/floating_point.h"
-#include "model/input_tables.h"
+#include "fuzz_support.h"
 #include "model/io/line_sink.h"
 #include "model/io/model_file_reader.h"
 #include "model/io/model_file_writer.h"
+#include "robustness/saved_file_check.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
+// A second kit that reads the saved text, so that the first keeps the tables it wrote.
+tarnovel::fuzzing::Workbench& rereading_bench() {
+    static auto* bench = new tarnovel::fuzzing::Workbench;
+    return *bench;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnovel;
-    set_floating_point_environment();
-    kit::HeadlessPresenter presenter;
-    kit::Kit kit(presenter);
-    require(load_input_tables(kit));
-    Model model;
-    new_model(kit, model);
+    using fuzzing::require;
+    fuzzing::Workbench& bench = fuzzing::workbench();
+    bench.start_input();
+    kit::Kit& kit = bench.kit;
+    Model& model = bench.model;
 
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    fuzzing::InputBuffer buffer(data, size);
+    std::istream in(&buffer);
     const bool complete = read_model_file(kit, model, in, "fuzz.inp");
     // An incomplete read always says so; no count claims more rows than its table has.
-    require(complete || !presenter.boxes.empty());
+    require(complete || !bench.presenter.boxes.empty());
     for (const TableInfo& t : all_tables) {
         require(model.*(t.count) >= 0 && model.*(t.count) <= t.rows);
         kit.select_dialog(t.page);
@@ -46,5 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StringLineSink sink;
     require(write_model_file(kit, model, sink, "1.2020140621", LocalDate{2014, 6, 21}));
     require(sink.text.rfind("TARNOVEL\r\n", 0) == 0);
+
+    if (complete) {
+        fuzzing::Workbench& again = rereading_bench();
+        std::istringstream saved(sink.text);
+        const testing::Problems problems =
+            testing::read_back_problems(kit, again.kit, again.presenter, saved);
+        for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+        require(problems.empty());
+        again.finish_input();
+    }
+    bench.finish_input();
     return 0;
 }

@@ -2,30 +2,17 @@
 // Sections table whose rows name sections that a database may or may not hold.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <sstream>
-#include <string>
+#include <istream>
 
-#include "kit/headless.h"
-#include "model/floating_point.h"
-#include "model/input_tables.h"
+#include "fuzz_support.h"
 #include "model/io/section_database.h"
-
-namespace {
-
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnovel;
-    set_floating_point_environment();
-    kit::HeadlessPresenter presenter;
-    kit::Kit kit(presenter);
-    require(load_input_tables(kit));
-    Model model;
+    using fuzzing::require;
+    fuzzing::Workbench& bench = fuzzing::workbench();
+    bench.start_input();
+    kit::Kit& kit = bench.kit;
 
     const char* names[] = {"IPE300", "  A", "HE 200 A", "", "ABCDEFGHIJKLMNO", "X"};
     kit.select_dialog(section_table.page);
@@ -36,11 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kit.grid_put_text(section_table.grid, 2, row, name);
     }
 
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    read_section_database(kit, model, in);
-    require(model.n_sections == row);
+    fuzzing::InputBuffer buffer(data, size);
+    std::istream in(&buffer);
+    read_section_database(kit, bench.model, in);
+    require(bench.model.n_sections == row);
     // One box at most per row: the name was either found or reported.
-    require(presenter.boxes.size() <= static_cast<std::size_t>(row));
+    require(bench.presenter.boxes.size() <= static_cast<std::size_t>(row));
     require(kit.current_dialog_id() == tab_dialog_id);
+    bench.finish_input();
     return 0;
 }

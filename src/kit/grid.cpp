@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 
 #include "kit/kit.h"
 
@@ -194,21 +195,18 @@ void Grid::clear_cell(int column, int row) {
 }
 
 void Grid::clear() {
-    std::fill(cells_.begin(), cells_.end(), Cell{});
+    // Most cells of a table are empty already: only those that hold something are reset.
+    for (Cell& c : cells_)
+        if (c.filled || !c.text.empty()) c = Cell{};
 }
 
 void Grid::sort(int column) {
     if (column < 1 || column > columns()) return;
     const int n_columns = columns();
-    std::vector<std::vector<Cell>> table(rows());
-    for (int r = 0; r < rows(); ++r)
-        table[r].assign(cells_.begin() + r * n_columns, cells_.begin() + (r + 1) * n_columns);
     const CellType t = type(column);
     const int k = column - 1;
     // A strict weak order: filled before empty, then by value; NaN after every number.
-    auto before = [t, k](const std::vector<Cell>& a, const std::vector<Cell>& b) {
-        const Cell& x = a[k];
-        const Cell& y = b[k];
+    auto before = [t](const Cell& x, const Cell& y) {
         if (x.filled != y.filled) return x.filled;
         if (!x.filled) return false;
         switch (t) {
@@ -224,9 +222,22 @@ void Grid::sort(int column) {
         }
         return false;
     };
-    std::stable_sort(table.begin(), table.end(), before);
-    for (int r = 0; r < rows(); ++r)
-        std::copy(table[r].begin(), table[r].end(), cells_.begin() + r * n_columns);
+    auto row_before = [&](int a, int b) {
+        return before(cells_[a * n_columns + k], cells_[b * n_columns + k]);
+    };
+    // Every drawing sorts all eight tables, which are nearly always in order already; a
+    // stable sort would leave them as they are, so nothing is moved.
+    bool in_order = true;
+    for (int r = 1; r < rows() && in_order; ++r) in_order = !row_before(r, r - 1);
+    if (in_order) return;
+    std::vector<int> order(rows());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), row_before);
+    std::vector<Cell> sorted;
+    sorted.reserve(cells_.size());
+    for (int r : order)
+        for (int c = 0; c < n_columns; ++c) sorted.push_back(std::move(cells_[r * n_columns + c]));
+    cells_ = std::move(sorted);
 }
 
 bool Grid::edit(int column, int row, const std::string& text) {
