@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "kit/kit.h"
+#include "kit/text.h"
 
 namespace kit {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 bool is_blank_text(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) <= 32; });
-}
-
-std::string trim(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-    return text.substr(first, last - first);
 }
 
 // A double in int range becomes that int, truncated toward zero; NaN, an infinity or a
@@ -34,7 +28,7 @@ int to_integer(double value) {
 }
 
 bool parse_integer(const std::string& text, int& value) {
-    const std::string t = trim(text);
+    const std::string t = trim_blanks(text);
     if (t.empty()) return false;
     errno = 0;
     char* end = nullptr;
@@ -43,16 +37,6 @@ bool parse_integer(const std::string& text, int& value) {
         v > std::numeric_limits<int>::max())
         return false;
     value = static_cast<int>(v);
-    return true;
-}
-
-bool parse_double(const std::string& text, double& value) {
-    const std::string t = trim(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (*end != '\0') return false;
-    value = v;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "kit/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,19 +10,10 @@
 namespace kit {
 namespace {
 
-std::string trimmed(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-    return text.substr(first, last - first);
-}
-
+// A field takes finite numbers only.
 bool parse_number(const std::string& text, double& value) {
-    const std::string t = trimmed(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) return false;
+    double v = 0.0;
+    if (!parse_double(text, v) || !std::isfinite(v)) return false;
     value = v;
     return true;
 }
@@ -253,7 +245,7 @@ bool Kit::user_edit_field(int dialog_id, int id, const std::string& text) {
         f->text = text;
         return true;
     }
-    if (trimmed(text).empty()) {
+    if (trim_blanks(text).empty()) {
         f->filled = false;
         f->integer = 0;
         f->real = 0.0;
@@ -269,7 +261,7 @@ bool Kit::user_edit_field(int dialog_id, int id, const std::string& text) {
     // The full value typed is what the program reads; the text stays as typed.
     f->real = v;
     f->filled = true;
-    f->text = trimmed(text);
+    f->text = trim_blanks(text);
     return true;
 }
 
