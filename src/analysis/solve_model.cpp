@@ -6,6 +6,7 @@
 #include "analysis/buckling_analysis.h"
 #include "analysis/first_order_analysis.h"
 #include "analysis/member_rows.h"
+#include "analysis/member_values.h"
 #include "analysis/mesh.h"
 #include "analysis/section_forces.h"
 #include "model/check_model.h"
@@ -65,6 +66,8 @@ bool compute(kit::Kit& kit, Model& m, ResultsView& view) {
     check_model(kit, m, check_mode_solve, error_flag);
     if (error_flag) return false;
     check_member_rows(kit, m, error_flag);
+    if (error_flag) return false;
+    check_member_values(kit, m, error_flag);
     if (error_flag) return false;
 
     const int N = count_elements(kit, m);

@@ -41,6 +41,7 @@ bool parse_integer(const std::string& text, int& value) {
 }
 
 std::string format_double(double value, const DisplayFormat& format) {
+    if (!std::isfinite(value)) return non_finite_text(value);
     char buffer[512];  // room for the largest double in fixed notation
     switch (format.notation) {
         case Notation::fixed:
@@ -224,7 +225,13 @@ void Grid::sort(int column) {
     cells_ = std::move(sorted);
 }
 
+bool Grid::checked(int column, int row, double value) {
+    if (check_) refusal_ = check_(column, row, value);
+    return refusal_.empty();
+}
+
 bool Grid::edit(int column, int row, const std::string& text) {
+    refusal_.clear();
     if (!valid(column, row)) return false;
     if (is_blank_text(text) && type(column) != CellType::text) {
         clear_cell(column, row);
@@ -235,6 +242,7 @@ bool Grid::edit(int column, int row, const std::string& text) {
         case CellType::integer: {
             int v = 0;
             if (!parse_integer(text, v) || (spec.at_least_zero && v < 0)) return false;
+            if (!checked(column, row, v)) return false;
             put_integer(column, row, v);
             return true;
         }
@@ -242,6 +250,7 @@ bool Grid::edit(int column, int row, const std::string& text) {
             double v = 0.0;
             if (!parse_double(text, v) || !std::isfinite(v) || (spec.at_least_zero && !(v >= 0.0)))
                 return false;
+            if (!checked(column, row, v)) return false;
             put_double(column, row, v);
             return true;
         }

@@ -39,6 +39,11 @@ void initialise_number(Field& field) {
 std::string field_text(const FieldSpec& spec, double value) {
     char buffer[512];  // room for the largest double in fixed notation
     const DisplayFormat& f = spec.format;
+    if (!std::isfinite(value)) {
+        const std::string text = non_finite_text(value);
+        return f.width > 0 && static_cast<int>(text.size()) > f.width ? std::string(f.width, '*')
+                                                                      : text;
+    }
     switch (f.notation) {
         case Notation::fixed:
             std::snprintf(buffer, sizeof buffer, "%.*f", f.digits, value);
@@ -181,11 +186,11 @@ void Kit::put_integer(int id, int value) {
         f->text = std::to_string(value);
 }
 
-// A value outside the field's range (or not a number) is refused and the field keeps its
-// text, as a user's entry would be.
+// A value outside the field's range is refused and the field keeps its text, as a user's
+// entry would be; NaN lies in no range. A field without a range shows NaN as "NaN".
 void Kit::put_double(int id, double value) {
     Field* f = current_field(id);
-    if (f == nullptr || std::isnan(value) || !in_range(*f->spec, value)) return;
+    if (f == nullptr || !in_range(*f->spec, value)) return;
     f->real = value;
     f->filled = true;
     if (f->spec->kind == FieldKind::real) f->text = field_text(*f->spec, value);

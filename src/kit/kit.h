@@ -64,18 +64,30 @@ public:
     void clear();
     // Rows ascending on `column` by the column's cell type; empty cells last.
     void sort(int column);
-    // A user's edit: parses `text` for the column's type and checks its range.
-    // Blank text empties the cell. Returns false (cell unchanged) when refused.
+    // A user's edit: parses `text` for the column's type and checks its range, then asks
+    // the grid's check (set_check) about the number. Blank text empties the cell. Returns
+    // false (cell unchanged) when refused.
     bool edit(int column, int row, const std::string& text);
+
+    // The program's own check of a number typed into a cell: the words that tell the user
+    // why the value is refused, "" to accept it. Values the program puts are not checked.
+    using CellCheck = std::function<std::string(int column, int row, double value)>;
+    void set_check(CellCheck check) { check_ = std::move(check); }
+    // Why the last edit was refused by the check; "" after an accepted edit or a refusal
+    // of the column's own (not a number, out of range).
+    const std::string& refusal() const { return refusal_; }
 
     const Cell& cell(int column, int row) const;
 
 private:
     Cell& at(int column, int row);
     CellType type(int column) const { return spec_->columns[column - 1].type; }
+    bool checked(int column, int row, double value);
 
     const GridSpec* spec_;
     std::vector<Cell> cells_;  // row-major, rows * columns
+    CellCheck check_;
+    std::string refusal_;
 };
 
 struct Field {
@@ -92,6 +104,10 @@ struct Field {
 
 // The text a number field shows for a value, in the field's display format.
 std::string field_text(const FieldSpec& spec, double value);
+
+// How every number form writes a value that is no finite number: "NaN", "Infinity" or
+// "-Infinity", so that a result that is not a number never passes for one.
+std::string non_finite_text(double value);
 
 // The general form of a number with `digits` significant digits: fixed-point when the value
 // rounded to those digits lies from 0.1 up to below 10^digits (0.00, 12.5, 999.), else the

@@ -40,11 +40,15 @@ std::string exponent_form(double value, int digits) {
 
 }  // namespace
 
+std::string non_finite_text(double value) {
+    if (std::isnan(value)) return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
+}
+
 std::string general_form(double value, int digits) {
     if (digits < 1) digits = 1;
     if (digits > 30) digits = 30;
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (!std::isfinite(value)) return non_finite_text(value);
     char buffer[512];
     if (value == 0.0) {
         std::snprintf(buffer, sizeof buffer, "%#.*f", digits - 1, 0.0);

@@ -2,6 +2,8 @@
 // model uses on them.
 #pragma once
 
+#include <string>
+
 #include "kit/kit.h"
 #include "model/model.h"
 
@@ -41,6 +43,10 @@ inline constexpr TableInfo all_tables[] = {beam_table,        material_table,   
 
 // Loads the tab dialog and its eight pages (empty tables); page 105 is current afterwards.
 bool load_input_tables(kit::Kit& kit);
+
+// Where a cell stands, in the words of the screen: the tab caption, the row and the column
+// heading ("Beams, row 2, column Length [mm]").
+std::string cell_place(const TableInfo& table, int column, int row);
 
 // Rows in use of a table of the current dialog: the leading rows whose column 1 holds data.
 int table_row_count(const kit::Kit& kit, int grid);

@@ -23,8 +23,8 @@ ModelFileContext file_context(const Program& program) {
     return context;
 }
 
-void write_model_file(Program& program) {
-    model_file_io(program.kit, program.model, file_mode_write, file_context(program));
+bool write_model_file(Program& program) {
+    return model_file_io(program.kit, program.model, file_mode_write, file_context(program));
 }
 
 }  // namespace
@@ -44,13 +44,17 @@ void open_model_file(Program& program) {
     if (kit.last_file_dialog_answer() != 1) return;
     kit.select_window(program.main_window_id);
     kit.set_status_text(1, bare_file_name(program.open_file_name));
-    model_file_io(kit, program.model, file_mode_read, file_context(program));
+    program.open_file_whole =
+        model_file_io(kit, program.model, file_mode_read, file_context(program));
     draw_system_view(program);
 }
 
 void save_model_file(Program& program) {
     program.save_file_name = program.open_file_name;
-    if (trimmed_length(program.save_file_name) != 0)
+    // The tables hold only part of a file that could not be read completely; written back
+    // unasked they would replace the whole of it. The user names the file then, the opened
+    // one offered.
+    if (trimmed_length(program.save_file_name) != 0 && program.open_file_whole)
         write_model_file(program);
     else
         save_model_file_as(program);
@@ -59,7 +63,10 @@ void save_model_file(Program& program) {
 void save_model_file_as(Program& program) {
     kit::Kit& kit = program.kit;
     kit.select_file(save_filters, save_flags, program.save_file_name, "Select File To Save");
-    if (kit.last_file_dialog_answer() == 1) write_model_file(program);
+    if (kit.last_file_dialog_answer() != 1) return;
+    // The user chose to write over the opened file: it now holds what the tables hold.
+    if (write_model_file(program) && program.save_file_name == program.open_file_name)
+        program.open_file_whole = true;
 }
 
 }  // namespace tarnovel

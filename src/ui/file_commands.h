@@ -16,11 +16,12 @@ std::string bare_file_name(const std::string& path);
 // cancelled dialog leaves the model empty and changes nothing else.
 void open_model_file(Program& program);
 
-// Writes the tables to the file last opened; before any Open, as Save As.
+// Writes the tables to the file last opened; before any Open, and after an Open whose file
+// was not read completely, as Save As.
 void save_model_file(Program& program);
 
 // Asks for the file to write and writes the tables to it; Cancel writes nothing. The file
-// last opened stays the one that Save writes.
+// last opened stays the one that Save writes; written over, it is whole again for Save.
 void save_model_file_as(Program& program);
 
 }  // namespace tarnovel

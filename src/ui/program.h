@@ -26,6 +26,8 @@ struct Program {
     std::string start_dir;                      // trimmed; "" when it could not be taken
     std::string open_file_name;                 // trailing blanks are not part of a name
     std::string save_file_name;
+    // False after an Open that did not read its file completely: Save then asks for the name.
+    bool open_file_whole = false;
 
     int main_window_id = 0;
     int system_pane_id = 0;

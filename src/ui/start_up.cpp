@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "model/input_tables.h"
+#include "ui/cell_checks.h"
 #include "ui/system_view.h"
 #include "ui/tab_picture.h"
 #include "ui/terms_of_use.h"
@@ -88,6 +89,7 @@ void open_main_window(Program& program) {
     program.tab_pane_id = bottom[0];
     program.picture_pane_id = bottom[1];
     ensure_input_tables(kit);
+    set_cell_checks(kit);
 }
 
 bool start_program(Program& program) {

@@ -45,6 +45,7 @@ class RandomUser : public kit::HeadlessPresenter {
     void begin_session(const Model* model) {
         model_ = model;
         open_file_name_.clear();
+        open_file_whole_ = false;
         system_view_revision_.reset();
         closing_attempts_ = 0;
         results_were_shown_ = false;
@@ -102,6 +103,11 @@ class RandomUser : public kit::HeadlessPresenter {
     int closing_attempts_ = 0;
     bool results_were_shown_ = false;
     std::string open_file_name_;  // as the program keeps it: Open's last chosen file
+    // As the program keeps it: Open read that file completely, or a save wrote over it since;
+    // Save asks for the name otherwise.
+    bool open_file_whole_ = false;
+    bool step_opens_ = false;            // the step's file dialog chose a file to open
+    bool step_saves_over_open_ = false;  // ... or chose the opened file to save to
     std::optional<PendingSave> pending_save_;
     std::string solved_tables_;  // the tables of the last solve, as a model file
 };
@@ -140,6 +146,8 @@ inline void RandomUser::start_step(const std::string& what) {
     step_what_ = what;
     step_boxes_ = 0;
     file_error_boxes_ = 0;
+    step_opens_ = false;
+    step_saves_over_open_ = false;
     in_step_ = true;
     ++steps_done_;
     if (settings_.trace) std::fprintf(stderr, "step %d: %s\n", steps_done_, what.c_str());
@@ -162,6 +170,8 @@ inline void RandomUser::finish_step(kit::Kit& kit) {
             if (!copy.empty()) fail("after a drawing the arrays are no copy of the tables", copy);
         }
     }
+    if (step_opens_) open_file_whole_ = file_error_boxes_ == 0;
+    if (step_saves_over_open_ && file_error_boxes_ == 0) open_file_whole_ = true;
     Problems saved;
     check_saved_file(kit, saved);
     if (!saved.empty()) fail("the saved file differs from the tables", saved);
@@ -211,8 +221,8 @@ inline kit::Event RandomUser::wait_event(kit::Kit& kit) {
         UserContext context{kit, random_, files_, model_};
         Move move = next_move(context);
         if (move.event.kind == kit::event_command && waiting_dialog(kit) == 0) {
-            // Save writes the file last opened without a dialog.
-            if (move.event.value1 == 40005 && !open_file_name_.empty())
+            // Save writes the file last opened without a dialog, when it was read whole.
+            if (move.event.value1 == 40005 && !open_file_name_.empty() && open_file_whole_)
                 expect_save(open_file_name_);
             if (move.event.value1 == solve_command) {
                 const double limit =
@@ -228,7 +238,10 @@ inline kit::Event RandomUser::wait_event(kit::Kit& kit) {
 
 inline kit::Answer RandomUser::message_box(const kit::MessageBox& box) {
     if (++step_boxes_ > boxes_per_step) fail("message boxes without end", {box.text});
-    if (box.text.rfind("Error when opening or reading file:", 0) == 0) ++file_error_boxes_;
+    // The boxes after which a file read is incomplete or a file save did not happen.
+    for (const char* failure : {"Error when opening or reading file:", "Error Obsolete Data file:",
+                                "Value too wide for the model file:"})
+        if (box.text.rfind(failure, 0) == 0) ++file_error_boxes_;
     if (settings_.trace)
         std::fprintf(stderr, "  box %s: %s\n", box.caption.c_str(), box.text.c_str());
     using kit::Answer;
@@ -266,10 +279,13 @@ inline std::optional<std::string> RandomUser::select_file(kit::Kit& kit,
     std::optional<std::string> answer =
         save ? files_.save_answer(random_) : files_.open_answer(random_);
     if (answer) {
-        if (save)
+        if (save) {
             expect_save(chosen_name(*answer));
-        else
+            step_saves_over_open_ = chosen_name(*answer) == open_file_name_;
+        } else {
             open_file_name_ = chosen_name(*answer);
+            step_opens_ = true;
+        }
     }
     answer_next_file_dialog(answer);
     return HeadlessPresenter::select_file(kit, request);

@@ -82,7 +82,8 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!g->valid(column, row) || index.row() >= seen_rows_ || index.column() >= seen_columns_)
         return false;
     if (!g->edit(column, row, value.toString().toStdString())) {
-        emit refused(index, refusal_text(g->spec().columns[index.column()]));
+        emit refused(index, g->refusal().empty() ? refusal_text(g->spec().columns[index.column()])
+                                                 : QString::fromStdString(g->refusal()));
         return false;
     }
     seen_cells_[index.row() * seen_columns_ + index.column()] =

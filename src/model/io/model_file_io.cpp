@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "model/io/file_field_limits.h"
 #include "model/io/model_file_messages.h"
 #include "model/io/model_file_reader.h"
 #include "model/io/model_file_writer.h"
@@ -14,44 +15,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void read_file(kit::Kit& kit, Model& model, const std::string& name) {
+bool read_file(kit::Kit& kit, Model& model, const std::string& name) {
     // Only a regular file: a directory, a device or a pipe is no model file and might
     // never end.
     std::error_code error;
     if (name.empty() || !fs::is_regular_file(fs::path(name), error)) {
         msg_file_error(kit, name);
-        return;
+        return false;
     }
     std::ifstream in(fs::path(name), std::ios::binary);
     if (!in) {
         msg_file_error(kit, name);
-        return;
+        return false;
     }
-    read_model_file(kit, model, in, name);
+    return read_model_file(kit, model, in, name);
 }
 
-void write_file(kit::Kit& kit, Model& model, const std::string& name,
+bool write_file(kit::Kit& kit, Model& model, const std::string& name,
                 const ModelFileContext& context) {
+    // A value written as asterisks would make the file unreadable: nothing is written then.
+    if (!model_fits_file(kit)) return false;
     ReplacingFile file{fs::path(name)};
     if (!file.is_open()) {
         msg_file_error(kit, name);
-        return;
+        return false;
     }
     std::unique_ptr<LineSink> wrapped;
     if (context.wrap_sink) wrapped = context.wrap_sink(file);
     LineSink& sink = wrapped ? *wrapped : static_cast<LineSink&>(file);
     const LocalDate date = context.today ? context.today() : local_date_today();
     const bool written = write_model_file(kit, model, sink, context.version_text, date);
-    if (!written || !file.commit()) msg_file_error(kit, name);
+    if (written && file.commit()) return true;
+    msg_file_error(kit, name);
+    return false;
 }
 
 }  // namespace
 
-void model_file_io(kit::Kit& kit, Model& model, int mode, const ModelFileContext& context) {
+bool model_file_io(kit::Kit& kit, Model& model, int mode, const ModelFileContext& context) {
     if (mode == file_mode_read)
-        read_file(kit, model, trimmed_file_name(context.open_file_name));
-    else if (mode == file_mode_write)
-        write_file(kit, model, trimmed_file_name(context.save_file_name), context);
+        return read_file(kit, model, trimmed_file_name(context.open_file_name));
+    if (mode == file_mode_write)
+        return write_file(kit, model, trimmed_file_name(context.save_file_name), context);
+    return false;
 }
 
 }  // namespace tarnovel

@@ -32,10 +32,13 @@ struct ModelFileContext {
 // file_mode_read: reads the file named by open_file_name (read_model_file); a name that
 // is no readable regular file shows "Error when opening or reading file:" and changes
 // nothing.
-// file_mode_write: writes the model file (write_model_file) to a temporary file beside
-// save_file_name and puts it in place of that file only when every line was written; on
-// any failure the previous file stays as it was and the error box is shown.
-// Any other mode does nothing.
-void model_file_io(kit::Kit& kit, Model& model, int mode, const ModelFileContext& context);
+// file_mode_write: first every value is checked against its field (model_fits_file): one
+// that does not fit shows its box and nothing is written. Then writes the model file
+// (write_model_file) to a temporary file beside save_file_name and puts it in place of
+// that file only when every line was written; a file the user may not write is not
+// replaced (see ReplacingFile); on any failure the previous file stays as it was and the
+// error box is shown.
+// Any other mode does nothing. True when the file was read completely or written.
+bool model_file_io(kit::Kit& kit, Model& model, int mode, const ModelFileContext& context);
 
 }  // namespace tarnovel

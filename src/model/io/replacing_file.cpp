@@ -1,5 +1,8 @@
 #include "model/io/replacing_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -22,11 +25,25 @@ fs::path resolved_target(const fs::path& target) {
     return target;
 }
 
+// Whether the user may change `path`: the system's answer (access), and, because the
+// superuser passes every access test, the permission bits as well: a file or directory
+// that grants writing to nobody is write-protected on purpose and is respected as such.
+bool may_write(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+// A new or regular file in a directory that takes new files (the replacement is created
+// there), and an existing file that the user may write.
 bool writable_target(const fs::path& target) {
     if (target.filename().empty()) return false;
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
-    return !fs::exists(status) || fs::is_regular_file(status);
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!may_write(directory)) return false;
+    return !fs::exists(status) || (fs::is_regular_file(status) && may_write(target));
 }
 
 // Opens a new file of a name no other file has ("x": fails rather than reuse one).

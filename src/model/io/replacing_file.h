@@ -2,6 +2,15 @@
 // to a new temporary file in the target's directory, and commit() renames it over the
 // target. Until then, and whenever a step fails, the target stays as it was; the temporary
 // file is removed unless it was committed.
+//
+// What the target must be: a file the user may write, in a directory the user may write
+// (judged by the permission bits as well as by the system, so that a write-protected file
+// stays protected for the superuser too); anything else is not replaced. The replacement
+// takes the permission bits of the file it replaces.
+// A symbolic link is followed: the file it points to is replaced and the link stays a link
+// to it. A file with several hard links is replaced under the name given only: that name
+// then holds the new model, while the other names keep the previous file, whole; writing
+// into the shared file in place could leave every name with half a model when a write fails.
 #pragma once
 
 #include <cstdio>
@@ -15,7 +24,8 @@ namespace tarnovel {
 class ReplacingFile : public LineSink {
   public:
     // Creates the temporary file. is_open() is false when the target cannot be written: a
-    // blank name, a target that is not a regular file, a directory that refuses new files.
+    // blank name, a target that is not a regular file or is write-protected, a directory
+    // that refuses new files.
     explicit ReplacingFile(const std::filesystem::path& target);
     ~ReplacingFile() override;
     ReplacingFile(const ReplacingFile&) = delete;

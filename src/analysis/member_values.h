@@ -1,0 +1,17 @@
+// The check of a solve that the member can mean something: every beam has a length, every
+// material a stiffness and a positive shear modulus, no section a negative plate. Without it
+// such a model gives load factors that look like any other (a negative length or E gives
+// the factor of the positive one).
+#pragma once
+
+#include "kit/kit.h"
+#include "model/model.h"
+
+namespace tarnovel {
+
+// Over the rows in use of the model arrays as last filled: shows one box (caption "ERROR",
+// stop icon) for each value that makes the model meaningless, in the words that its cell
+// uses to refuse it (meaningless_value_text), and sets error_flag when there was any.
+void check_member_values(kit::Kit& kit, const Model& model, bool& error_flag);
+
+}  // namespace tarnovel
