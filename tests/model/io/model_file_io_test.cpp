@@ -2,6 +2,7 @@
 #include "model/io/model_file_io.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -236,6 +237,108 @@ TEST_F(ModelFileIo, OtherModesDoNothing) {
     EXPECT_TRUE(presenter.boxes.empty());
     EXPECT_FALSE(fs::exists(dir_ / "beam.inp"));
     EXPECT_EQ(rows_in_use(beam_table), 1);
+}
+
+// The superuser may write whatever the permission bits say; the program respects the bits
+// all the same, so these run the same for every user.
+bool running_as_superuser() {
+    return ::geteuid() == 0;
+}
+
+TEST_F(ModelFileIo, AWriteProtectedFileIsNotReplaced) {
+    const fs::path path = dir_ / "beam.inp";
+    const std::string old_text = "the protected model\r\n";
+    make_file(path, old_text);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    put_drawn_model();
+    presenter.boxes.clear();
+    context_.save_file_name = path.string();
+    EXPECT_FALSE(model_file_io(kit, model, file_mode_write, context_));
+    EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(path)});
+    EXPECT_EQ(file_text(path), old_text);
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(other_files(path).empty());
+    // Through a symbolic link the file it points to is judged.
+    fs::create_symlink(path, dir_ / "link.inp");
+    presenter.boxes.clear();
+    save(dir_ / "link.inp");
+    EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(dir_ / "link.inp")});
+    EXPECT_EQ(file_text(path), old_text);
+    // Once the user may write it again, it is replaced.
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    presenter.boxes.clear();
+    save(path);
+    EXPECT_TRUE(presenter.boxes.empty()) << running_as_superuser();
+    EXPECT_EQ(file_text(path).substr(0, 10), "TARNOVEL\r\n");
+}
+
+TEST_F(ModelFileIo, NothingIsWrittenIntoAReadOnlyDirectory) {
+    const fs::path folder = dir_ / "read_only";
+    fs::create_directory(folder);
+    const fs::path existing = folder / "beam.inp";
+    make_file(existing, "the previous model\r\n");  // itself writable
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    put_drawn_model();
+    for (const fs::path& target : {folder / "new.inp", existing}) {
+        presenter.boxes.clear();
+        save(target);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(target)}) << target;
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(folder / "new.inp"));
+    EXPECT_EQ(file_text(existing), "the previous model\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+// Replacing a file renames the new one over the name given: the other hard links of the
+// file keep the previous model, whole, and the name given holds the new one.
+TEST_F(ModelFileIo, AHardLinkedFileIsReplacedUnderTheNameGivenOnly) {
+    const fs::path path = dir_ / "beam.inp";
+    const fs::path other = dir_ / "other_name.inp";
+    make_file(path, "the previous model\r\n");
+    fs::create_hard_link(path, other);
+    put_drawn_model();
+    presenter.boxes.clear();
+    save(path);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(file_text(path), write_to_string());
+    EXPECT_EQ(file_text(other), "the previous model\r\n");
+    EXPECT_EQ(fs::hard_link_count(path), 1u);
+    EXPECT_EQ(fs::hard_link_count(other), 1u);
+}
+
+TEST_F(ModelFileIo, ASymbolicLinkStaysALinkToTheReplacedFileWithItsPermissions) {
+    fs::create_directory(dir_ / "models");
+    const fs::path real = dir_ / "models" / "real.inp";
+    const fs::path link = dir_ / "link.inp";
+    make_file(real, "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(fs::path("models") / "real.inp", link);  // relative to the link
+    put_drawn_model();
+    presenter.boxes.clear();
+    save(link);
+    EXPECT_TRUE(presenter.boxes.empty());
+    ASSERT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(fs::read_symlink(link), fs::path("models") / "real.inp");
+    EXPECT_EQ(file_text(real), write_to_string());
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "models"), {}), 1);
+}
+
+TEST_F(ModelFileIo, TheResultTellsWhetherTheFileWasReadWholeOrWritten) {
+    put_drawn_model();
+    context_.save_file_name = (dir_ / "beam.inp").string();
+    EXPECT_TRUE(model_file_io(kit, model, file_mode_write, context_));
+    context_.open_file_name = context_.save_file_name;
+    EXPECT_TRUE(model_file_io(kit, model, file_mode_read, context_));
+    make_file(dir_ / "cut.inp", file_text(dir_ / "beam.inp").substr(0, 120));
+    context_.open_file_name = (dir_ / "cut.inp").string();
+    EXPECT_FALSE(model_file_io(kit, model, file_mode_read, context_));
+    context_.save_file_name = (dir_ / "missing" / "beam.inp").string();
+    EXPECT_FALSE(model_file_io(kit, model, file_mode_write, context_));
+    EXPECT_FALSE(model_file_io(kit, model, 0, context_));
 }
 
 }  // namespace

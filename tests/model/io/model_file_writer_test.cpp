@@ -135,7 +135,7 @@ TEST_F(ModelFileWriter, BlankAndLongNames) {
     EXPECT_EQ(lines.at(11).substr(53), "  IPE200       ");
 }
 
-TEST_F(ModelFileWriter, ValuesTooWideForTheirFieldAreAsterisks) {
+TEST_F(ModelFileWriter, TooWideValuesAreAsterisksToTheWriterAloneSaveRefusesThemFirst) {
     put_row(beam_table, 1, {1000, 1e10, -100, 5});
     put_row(section_table, 1, {1, nan, 10000.0, 10.0, -1000.0, 7.0, 9999.94, 10.0, 0.0});
     put_row(support_table, 1, {2, 10, -1, 1, 1, 1, 1, 1});
