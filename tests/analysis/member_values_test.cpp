@@ -1,0 +1,167 @@
+// Values that make the member meaningless end the solve before any analysis, with a box that
+// names the cell; a merely unusual member still solves.
+#include "analysis/member_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/solve_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+using kit::Cursor;
+
+// Two beams of IPE 300 steel, fork-supported, under a lateral-torsional load.
+class MeaninglessValues : public SolveTest {
+  protected:
+    void SetUp() override {
+        ipe300_and_steel();
+        put_row(section_table, 2, {2, nan, 150, 10.7, 278.6, 7.1, 150, 10.7, 15});
+        put_row(material_table, 2, {2, 210000, 0.3, 235});
+        beams(2, 6000);
+        support(1, 1, fork_fixed_u);
+        support(2, 3, fork);
+        add_beam_load(1, 1, 0, 10, 0);
+        model.eps_t_limit = 0.5;
+    }
+    void expect_no_results() {
+        EXPECT_FALSE(view.shown.has_value());
+        EXPECT_EQ(view.times_shown, 0);
+        EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+    }
+};
+
+// A beam length of -6000 gave mu_LT = 2.278, a web thickness of -7 gave 1.56 and E = -210000
+// the factor of +210000: each now ends the solve with its box and no factor is shown.
+TEST_F(MeaninglessValues, EndTheSolveWithABoxNamingTheCell) {
+    struct Case {
+        const TableInfo* table;
+        int row;
+        std::vector<double> values;
+        std::string text;
+    };
+    const Case cases[] = {
+        {&beam_table,
+         2,
+         {2, -6000, 1, 1},
+         "Meaningless value: Beams, row 2, column Length [mm] must be a number greater than 0"},
+        {&beam_table,
+         1,
+         {1, 0, 1, 1},
+         "Meaningless value: Beams, row 1, column Length [mm] must be a number greater than 0"},
+        {&material_table,
+         1,
+         {1, -210000, 0.3, 235},
+         "Meaningless value: Materials, row 1, column E-Modul [MPa] must be a number greater than "
+         "0"},
+        {&material_table,
+         2,
+         {2, 0, 0.3, 235},
+         "Meaningless value: Materials, row 2, column E-Modul [MPa] must be a number greater than "
+         "0"},
+        {&material_table,
+         1,
+         {1, 210000, -1, 235},
+         "Meaningless value: Materials, row 1, column Poisson must be a number greater than -1"},
+        {&material_table,
+         2,
+         {2, 210000, -3, 235},
+         "Meaningless value: Materials, row 2, column Poisson must be a number greater than -1"},
+        {&section_table,
+         2,
+         {2, nan, 150, 10.7, 278.6, 7.1, 150, 10.7, -1},
+         "Meaningless value: Sections, row 2, column r [mm] must be a number of 0 or more"},
+        {&section_table,
+         1,
+         {1, nan, 150, 10.7, 278.6, 7.1, 150, -10.7, 15},
+         "Meaningless value: Sections, row 1, column tu [mm] must be a number of 0 or more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        put_row(*c.table, c.row, c.values);
+        model.n_elements = 77;
+        presenter.clear_records();
+        solve();
+        expect_no_results();
+        ASSERT_EQ(presenter.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
+        EXPECT_EQ(presenter.boxes[0].text, c.text);
+        EXPECT_EQ(presenter.boxes[0].caption, "ERROR");
+        EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::stop);
+        EXPECT_EQ(model.n_elements, 77);  // no mesh was made
+    }
+}
+
+// A negative web thickness also gets the section's warning while the values are computed;
+// the solve still ends before any analysis.
+TEST_F(MeaninglessValues, ANegativeWebThicknessShowsNoFactor) {
+    put_row(section_table, 1, {1, nan, 150, 10.7, 278.6, -7, 150, 10.7, 15});
+    solve();
+    expect_no_results();
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text,
+              "Meaningless value: Sections, row 1, column tw [mm] must be a number of 0 or more");
+}
+
+// Every value is reported, each in its own box, in the order of the tables.
+TEST_F(MeaninglessValues, EveryMeaninglessValueHasItsBox) {
+    put_row(beam_table, 1, {1, -6000, 1, 1});
+    put_row(material_table, 2, {2, -210000, -1, 235});
+    put_row(section_table, 2, {2, nan, -150, 10.7, 278.6, 7.1, 150, 10.7, 15});
+    solve();
+    expect_no_results();
+    const std::vector<std::string> texts = box_texts();
+    ASSERT_EQ(texts.size(), 4u) << ::testing::PrintToString(texts);
+    EXPECT_NE(texts[0].find("Beams, row 1, column Length [mm]"), std::string::npos);
+    EXPECT_NE(texts[1].find("Materials, row 2, column E-Modul [MPa]"), std::string::npos);
+    EXPECT_NE(texts[2].find("Materials, row 2, column Poisson"), std::string::npos);
+    EXPECT_NE(texts[3].find("Sections, row 2, column bo [mm]"), std::string::npos);
+}
+
+// Values from a file that no cell takes: not a number, infinite.
+TEST_F(MeaninglessValues, ValuesThatAreNoNumberAreMeaninglessToo) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double length : {nan, inf, -inf}) {
+        SetUp();
+        put_row(beam_table, 1, {1, 1000, 1, 1});
+        kit.select_dialog(beam_table.page);
+        kit.grid(beam_table.grid)->put_double(2, 1, length);
+        presenter.clear_records();
+        solve();
+        expect_no_results();
+        ASSERT_EQ(presenter.boxes.size(), 1u) << length;
+        EXPECT_NE(presenter.boxes[0].text.find("Beams, row 1, column Length"), std::string::npos);
+    }
+}
+
+// Unusual is not meaningless: a negative Poisson ratio above -1, a section without fillets,
+// a negative fy (which no computation reads), negative heights of loads: the member solves.
+TEST_F(MeaninglessValues, AnUnusualMemberStillSolves) {
+    put_row(material_table, 1, {1, 210000, -0.5, -235});
+    put_row(section_table, 1, {1, nan, 150, 10.7, 278.6, 7.1, 150, 10.7, 0});
+    add_beam_load(1, 1, 0, 10, -150);
+    ASSERT_TRUE(solve()) << first_box();
+    EXPECT_TRUE(presenter.boxes.empty()) << first_box();
+    EXPECT_GT(results().mu_LT, 0.0);
+}
+
+TEST_F(MeaninglessValues, TheCheckAloneLooksOnlyAtTheRowsInUse) {
+    fill_model_arrays(kit, model, fill_mode_draw);
+    model.beam_lengths(3) = -1.0;  // beyond n_beams
+    model.material_data(3, 1) = -1.0;
+    model.section_data(3, sec_tw) = -1.0;
+    bool error_flag = true;
+    check_member_values(kit, model, error_flag);
+    EXPECT_FALSE(error_flag);
+    EXPECT_TRUE(presenter.boxes.empty());
+    model.beam_lengths(2) = 0.0;
+    check_member_values(kit, model, error_flag);
+    EXPECT_TRUE(error_flag);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarnovel::testing
