@@ -293,5 +293,51 @@ TEST_F(GridTest, TextEditsAreCutToTheColumnsLength) {
     EXPECT_EQ(grid.get_text(3, 1, 16), "A very long sec ");
 }
 
+// The program's own check sees every number a user types, after the column's own checks,
+// and its words are kept for the refusal; what the program puts is never checked.
+TEST_F(GridTest, TheProgramsCheckRefusesTypedNumbersWithItsWords) {
+    std::vector<std::string> asked;
+    grid.set_check([&asked](int column, int row, double value) -> std::string {
+        asked.push_back(std::to_string(column) + "/" + std::to_string(row) + "/" +
+                        std::to_string(static_cast<long long>(value)));
+        return value > 100 ? "too large: row " + std::to_string(row) : "";
+    });
+    EXPECT_TRUE(grid.edit(2, 3, "100"));
+    EXPECT_EQ(grid.refusal(), "");
+    EXPECT_FALSE(grid.edit(2, 3, "101"));
+    EXPECT_EQ(grid.refusal(), "too large: row 3");
+    EXPECT_EQ(grid.get_double(2, 3), 100.0);  // unchanged
+    EXPECT_FALSE(grid.edit(1, 4, "5000"));
+    EXPECT_EQ(grid.refusal(), "too large: row 4");
+    EXPECT_FALSE(grid.holds_data(1, 4));
+    // A refusal of the column's own gives no words of the check, which is not asked.
+    const std::size_t asked_before = asked.size();
+    EXPECT_FALSE(grid.edit(4, 1, "-1"));
+    EXPECT_FALSE(grid.edit(1, 1, "x"));
+    EXPECT_EQ(grid.refusal(), "");
+    EXPECT_EQ(asked.size(), asked_before);
+    // Blank text and text cells are not numbers: not asked either.
+    EXPECT_TRUE(grid.edit(2, 3, " "));
+    EXPECT_TRUE(grid.edit(3, 1, "999"));
+    EXPECT_EQ(asked.size(), asked_before);
+    EXPECT_EQ(asked, (std::vector<std::string>{"2/3/100", "2/3/101", "1/4/5000"}));
+    // What the program puts is taken as it is.
+    grid.put_double(2, 5, 1e9);
+    grid.put_integer(1, 5, 1000);
+    EXPECT_EQ(grid.get_double(2, 5), 1e9);
+    EXPECT_EQ(grid.get_integer(1, 5), 1000);
+}
+
+// A cell that holds no finite number (from a model file) says so, as every number form of
+// the kit does.
+TEST_F(GridTest, ACellThatIsNoNumberShowsAsSuch) {
+    grid.put_double(2, 1, std::numeric_limits<double>::quiet_NaN());
+    grid.put_double(4, 1, -std::numeric_limits<double>::infinity());
+    grid.put_double(2, 2, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(grid.shown_text(2, 1), "NaN");
+    EXPECT_EQ(grid.shown_text(4, 1), "-Infinity");
+    EXPECT_EQ(grid.shown_text(2, 2), "Infinity");
+}
+
 }  // namespace
 }  // namespace kit

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "kit/headless.h"
@@ -16,6 +18,9 @@ constexpr int beams_grid = 1020;
 constexpr int materials_page = 127;
 constexpr int materials_grid = 1023;
 constexpr int status_dialog = 109;
+constexpr int plot_section_dialog = 116;
+constexpr int system_view_dialog = 103;
+constexpr int eps_t_field = 1119;  // "maximum eps_T", 0.01 to 1.1
 
 class KitTest : public ::testing::Test {
   protected:
@@ -113,6 +118,26 @@ TEST_F(KitTest, FieldsHoldWhatIsPutAndEmptyNumbersReadAsZero) {
     EXPECT_EQ(kit.get_integer(9999), 0);
     EXPECT_EQ(kit.get_text(9999), "");
     EXPECT_FALSE(kit.get_checked(9999));
+}
+
+// A number field without a range shows NaN as such; one with a range refuses it as it
+// refuses any value outside the range, and keeps its text.
+TEST_F(KitTest, NaNIsShownByAFieldWithoutRangeAndRefusedByARangedOne) {
+    ASSERT_TRUE(kit.load_dialog(plot_section_dialog));
+    kit.select_dialog(plot_section_dialog);
+    EXPECT_EQ(kit.get_text(1076), "0.00");
+    kit.put_double(1076, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(kit.get_text(1076), "NaN");
+    EXPECT_TRUE(std::isnan(kit.get_double(1076)));
+    kit.put_double(1076, -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(kit.get_text(1076), "-Infinity");
+    ASSERT_TRUE(kit.load_dialog(system_view_dialog));
+    kit.select_dialog(system_view_dialog);
+    kit.put_double(eps_t_field, 0.3);
+    const std::string before = kit.get_text(eps_t_field);
+    kit.put_double(eps_t_field, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(kit.get_text(eps_t_field), before);
+    EXPECT_EQ(kit.get_double(eps_t_field), 0.3);
 }
 
 TEST_F(KitTest, MessageBoxesAreRecordedInOrderWithEverything) {

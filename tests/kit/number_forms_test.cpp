@@ -68,3 +68,33 @@ TEST(FixedForm, ValuesThatRoundToZeroShowNoSign) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+// A value that is no number must never pass for one (a section of zero area has a centroid
+// of 0/0): every form of a number field writes it in the same words, never "0.00".
+TEST(EveryForm, ValuesThatAreNotNumbersShowTheSameWords) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    FieldSpec spec;
+    spec.kind = FieldKind::real;
+    for (const DisplayFormat& format :
+         {DisplayFormat{Notation::fixed, 15, 2}, DisplayFormat{Notation::general, 15, 3},
+          DisplayFormat{Notation::kit_default, 0, 0}, DisplayFormat{Notation::fixed, 0, 1}}) {
+        spec.format = format;
+        SCOPED_TRACE(static_cast<int>(format.notation));
+        EXPECT_EQ(field_text(spec, nan), "NaN");
+        EXPECT_EQ(field_text(spec, -nan), "NaN");
+        EXPECT_EQ(field_text(spec, inf), "Infinity");
+        EXPECT_EQ(field_text(spec, -inf), "-Infinity");
+        EXPECT_EQ(field_text(spec, nan), non_finite_text(nan));
+    }
+    // A field too narrow for the words shows asterisks, as for any number.
+    spec.format = DisplayFormat{Notation::fixed, 6, 1};
+    EXPECT_EQ(field_text(spec, -inf), "******");
+    EXPECT_EQ(field_text(spec, nan), "NaN");
+}
+
+}  // namespace
+}  // namespace kit
