@@ -40,15 +40,18 @@ void draw_scaled_axis(kit::Kit& kit, float x0, float y0, float a, float b, float
         kit.draw_line(x0, y0, x0, y0 + length);
     for (int k = 0; k <= n; ++k) {
         const float t = a + static_cast<float>(k) * step;
+        // A label that is no number (the heights above the centroid of a section without
+        // area) is left out rather than shown as 0.
+        const bool labelled = !std::isnan(t + offset);
         const int label = truncated_label(t + offset);
         if (along_x) {
             kit.move_to(t, y0);
             kit.line_to(t, y0 + tick_pixels * py);
-            kit.draw_integer(t, y0 - label_pixels * py, label, 0);
+            if (labelled) kit.draw_integer(t, y0 - label_pixels * py, label, 0);
         } else {
             kit.move_to(x0, t);
             kit.line_to(x0 + tick_pixels * px, t);
-            kit.draw_integer(x0 - label_pixels * px, t, label, 0);
+            if (labelled) kit.draw_integer(x0 - label_pixels * px, t, label, 0);
         }
     }
 }

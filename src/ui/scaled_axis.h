@@ -9,7 +9,7 @@ namespace tarnovel {
 // Draws the scale from (x0, y0) over the values a .. b along x ('X') or along y ('Y'), in
 // the current colour, line and font settings: 9 ticks when b - a exceeds 500, else 7. Each
 // label is the tick's value plus `offset`, truncated towards zero; on a 'Y' scale the labels
-// read upwards.
+// read upwards. A label that is not a number is not drawn (its tick is).
 void draw_scaled_axis(kit::Kit& kit, float x0, float y0, float a, float b, float offset,
                       char direction);
 

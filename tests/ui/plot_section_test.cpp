@@ -430,5 +430,30 @@ TEST_F(PlotSectionTest, TheSectionCheckReportsWhenTheDialogOpensAndLaterSections
     EXPECT_EQ(presenter.boxes.size(), 1u);  // nothing reported again on OK
 }
 
+// Plates without area (a top flange without thickness, no web height, a bottom flange
+// without width) pass the section check; the centroid is then 0/0. The fields and the
+// scale of heights above the centroid say that it is no number, where "0.00" was shown.
+TEST_F(PlotSectionTest, ASectionWithoutAreaShowsNaNNotZero) {
+    put_section(1, 1, "NOAREA", Dims{100, 0, 0, 8, 0, 10, 0});
+    press(ok);
+    probe([](kit::Kit& k) {
+        EXPECT_EQ(shown(k, 1071), "0.00");  // A = 0
+        EXPECT_EQ(shown(k, 1076), "NaN");   // zs
+        EXPECT_EQ(shown(k, 1077), "NaN");   // zm
+        EXPECT_EQ(shown(k, 1072), "NaN");   // Iy about the centroid
+        EXPECT_EQ(shown(k, 1063), "1.00");  // the height comes from the dimensions
+        // The x scale is labelled as ever; the heights above the centroid are not numbers.
+        int labels = 0;
+        for (const DrawItem& text : items_of(k, DrawOp::text)) {
+            EXPECT_EQ(text.text_angle, 0.0f) << text.text;
+            labels += text.text_angle == 0.0f && text.text != "S" && text.text != "M";
+        }
+        EXPECT_EQ(labels, 7);
+    });
+    press(cancel);
+    run();
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
 }  // namespace
 }  // namespace tarnovel

@@ -3,6 +3,7 @@
 #include "ui/results_dialog.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,27 @@ TEST_F(ResultsRunTest, EachSolveShowsAFreshDialogWithTheFirstChoices) {
     EXPECT_EQ(std::count(presenter.shown.begin(), presenter.shown.end(),
                          std::make_pair(results, kit::show_semi_modeless)),
               2);
+}
+
+// A factor or an extreme that is no number is shown as such, never as the 0 the field held.
+TEST(ResultsValues, ThatAreNoNumberShowAsSuch) {
+    kit::HeadlessPresenter presenter;
+    kit::Kit kit{presenter};
+    Program program{kit};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    SolveResults r;
+    r.mu_LT = nan;
+    r.mu_T = 2.5;
+    r.mu_BKy = -std::numeric_limits<double>::infinity();
+    r.My_max = nan;
+    std::vector<std::string> shown;
+    presenter.push_action([&shown](kit::Kit& k) {
+        for (int field : {1085, 1107, 1086, 1097}) shown.push_back(text_of(k, field));
+        return kit::Event{kit::event_push_button, results, cancel, 0};
+    });
+    ResultsDialog dialog(program);
+    dialog.show_results_dialog({0.0}, Eigen::MatrixXd::Zero(1, 10), SectionForceCurves{}, r);
+    EXPECT_EQ(shown, (std::vector<std::string>{"NaN", "2.5000", "-Infinity", "NaN"}));
 }
 
 }  // namespace
