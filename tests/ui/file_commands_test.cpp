@@ -173,5 +173,63 @@ TEST_F(FileCommandsTest, SaveAsOffersTheNameLastSavedAndKeepsTheStatusBar) {
     EXPECT_EQ(presenter.file_requests[2].initial_name, in_dir("b.inp"));
 }
 
+// A file read only up to a bad record (a letter in the first point spring of a 20-beam model)
+// was written back by Save with everything after that record gone. Save now asks as Save As
+// does, offering the opened file, and the file stays byte for byte until the user names it.
+TEST_F(FileCommandsTest, SaveAfterAnIncompleteOpenAsksAndLeavesTheFileUntilNamed) {
+    const fs::path broken = copy_model("model_files/letter_in_point_spring.inp", "broken.inp");
+    const std::string before = file_text(broken);
+    open_model(broken);
+    expect_beam_rows(2);  // read up to the bad record
+    presenter.answer_next_file_dialog(std::nullopt);
+    command(40005);
+    probe([&](kit::Kit&) { EXPECT_EQ(file_text(broken), before); });
+    // Save As to another file leaves the opened one unread-whole: Save still asks.
+    presenter.answer_next_file_dialog(in_dir("copy.inp"));
+    command(40012);
+    presenter.answer_next_file_dialog(std::nullopt);
+    command(40005);
+    probe([&](kit::Kit&) { EXPECT_EQ(file_text(broken), before); });
+    // The user names the opened file itself: it is written, and from then on Save writes it.
+    presenter.answer_next_file_dialog(broken.string());
+    command(40005);
+    probe([&](kit::Kit&) { EXPECT_NE(file_text(broken), before); });
+    command(40005);
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(presenter.file_requests.size(), 5u);  // Open, four Save dialogs, no fifth
+    for (int i : {1, 3, 4}) {
+        const kit::FileRequest& request = presenter.file_requests[i];
+        EXPECT_EQ(request.title, "Select File To Save") << i;
+        EXPECT_EQ(request.flags, 43) << i;  // the overwrite question included
+        EXPECT_EQ(request.initial_name, broken.string()) << i;
+    }
+    EXPECT_EQ(presenter.file_requests[2].initial_name, broken.string());
+    EXPECT_EQ(box_captions(), std::vector<std::string>{"Error"});  // only the Open's box
+    EXPECT_NE(file_text(broken).find("*BEAMS\r\n   2\r\n"), std::string::npos);
+}
+
+// A complete Open after an incomplete one makes its file the Save target as before.
+TEST_F(FileCommandsTest, ACompleteOpenMakesItsFileTheSaveTargetAgain) {
+    open_model(copy_model("model_files/letter_in_point_spring.inp", "broken.inp"));
+    const fs::path a = copy_model("single_span_udl.inp", "a.inp");
+    open_model(a);
+    probe([&](kit::Kit&) { fs::remove(a); });
+    command(40005);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(presenter.file_requests.size(), 2u);  // the two Opens only
+    EXPECT_NE(file_text(a).find("IPE300"), std::string::npos);
+}
+
+// Opening a file that is missing is an incomplete Open as well.
+TEST_F(FileCommandsTest, SaveAfterOpeningAMissingFileAsks) {
+    open_model(dir / "missing.inp");
+    presenter.answer_next_file_dialog(std::nullopt);
+    command(40005);
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(presenter.file_requests.size(), 2u);
+    EXPECT_EQ(presenter.file_requests[1].title, "Select File To Save");
+    EXPECT_FALSE(fs::exists(dir / "missing.inp"));
+}
+
 }  // namespace
 }  // namespace tarnovel::testing
