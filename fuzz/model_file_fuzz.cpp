@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the model-file reader as Open does (New, then the reader), then
 // saves what was read and reads the saved text back. A crash, a sanitizer report, a count
-// beyond its table, or a saved file that does not give back the tables it was written from
-// (where every value fits its field) is a finding.
+// beyond its table, a saved file that does not give back the tables it was written from
+// (where every value fits its field), or one that Save would write and that does not open
+// again completely, is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "fuzz_support.h"
+#include "model/io/file_field_limits.h"
 #include "model/io/line_sink.h"
 #include "model/io/model_file_reader.h"
 #include "model/io/model_file_writer.h"
@@ -45,9 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Save what was read, as the user may do next, with the arrays as a drawing leaves them.
     fill_model_arrays(kit, model, fill_mode_draw);
+    const bool save_writes = model_fits_file(kit);
     StringLineSink sink;
     require(write_model_file(kit, model, sink, "1.2020140621", LocalDate{2014, 6, 21}));
     require(sink.text.rfind("TARNOVEL\r\n", 0) == 0);
+
+    // Whatever was read, a file that Save lets through opens again to its end.
+    if (save_writes) {
+        fuzzing::Workbench& again = rereading_bench();
+        again.start_input();
+        std::istringstream saved(sink.text);
+        require(read_model_file(again.kit, again.model, saved, "saved.inp"));
+        again.finish_input();
+    }
 
     if (complete) {
         fuzzing::Workbench& again = rereading_bench();

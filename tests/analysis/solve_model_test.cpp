@@ -370,7 +370,6 @@ TEST_F(PinnedColumn, MemberThatIsNotHeldEndsTheSolveWithItsMessage) {
          error_mu + "LT"},
         {"vertical support at one point", fork_fixed_u, {0, 1, 0, 1, 0, 0, 0}, 3000, singular},
         {"no axial support", {0, 1, 1, 1, 0, 0, 0}, fork, 3000, singular},
-        {"beam of no length", fork_fixed_u, fork, 0, singular},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,6 +383,18 @@ TEST_F(PinnedColumn, MemberThatIsNotHeldEndsTheSolveWithItsMessage) {
         EXPECT_EQ(model.n_elements, count_elements(kit, model));
         EXPECT_EQ(model.n_nodes, model.n_elements + 1);
     }
+}
+
+// A beam of no length used to reach the first-order analysis and end there with the
+// singular stiffness; it is now refused as meaningless before any analysis or mesh.
+TEST_F(PinnedColumn, BeamOfNoLengthEndsAsMeaninglessBeforeTheSingularStiffness) {
+    put_row(beam_table, 2, {2, 0, 1, 1});
+    model.n_elements = 77;
+    solve();
+    expect_ended_with(
+        "Meaningless value: Beams, row 2, column Length [mm] must be a number greater than 0",
+        "ERROR");
+    EXPECT_EQ(model.n_elements, 77);
 }
 
 TEST_F(PinnedColumn, LateralSpringAtTheCentroidHoldsNoTwist) {
