@@ -108,8 +108,12 @@ const char* outcome_name(BandedOutcome outcome) {
             return "no geometric stiffness";
         case BandedOutcome::not_positive_definite:
             return "not positive definite";
-        case BandedOutcome::no_positive_value:
-            return "no positive value";
+        case BandedOutcome::largest_negative:
+            return "largest negative";
+        case BandedOutcome::singular_geometric:
+            return "singular geometric stiffness";
+        case BandedOutcome::faint_positive_value:
+            return "faint positive value";
         case BandedOutcome::not_converged:
             return "not converged";
         case BandedOutcome::inaccurate:

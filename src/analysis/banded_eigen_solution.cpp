@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/lapack.h"
+#include "analysis/semidefinite_band.h"
 
 namespace tarnovel {
 namespace {
@@ -144,33 +145,56 @@ Eigen::VectorXd inverse_iteration(const std::vector<double>& factor, int kd,
     return x - d;
 }
 
-BandedEigenSolution solve_positive_definite(const SymmetricBand& K, const SymmetricBand& G,
-                                            const std::vector<double>& factor,
-                                            const BandedEigenOptions& options) {
-    BandedEigenSolution s;
-    CholeskyOperator op(factor, K.bandwidth, G);
-    // The value of largest magnitude is the largest mu when it is positive; otherwise the
-    // largest mu has to stand clear of it.
-    Ritz top = lanczos(op, Spectra::SortRule::LargestMagn, options.max_restarts);
-    if (!top.converged) return s;
-    if (!(top.mu > 0.0)) {
-        const double scale = std::abs(top.mu);
-        top = lanczos(op, Spectra::SortRule::LargestAlge, options.max_restarts);
-        if (!top.converged) return s;
-        if (!(top.mu > positive_value_floor * scale)) {
-            s.outcome = BandedOutcome::no_positive_value;
-            return s;
+// The blocks into which K and G fall apart: rows joined by a non-zero entry of either lie in
+// one block. The number of each row's block.
+std::vector<int> independent_blocks(const SymmetricBand& K, const SymmetricBand& G) {
+    std::vector<int> parent(K.order);
+    for (int j = 0; j < K.order; ++j) parent[j] = j;
+    const auto root = [&](int i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    for (int j = 0; j < K.order; ++j) {
+        for (int i = j + 1; i < K.order && i - j <= std::max(K.bandwidth, G.bandwidth); ++i) {
+            if (band_value(K, i, j) != 0.0 || band_value(G, i, j) != 0.0)
+                parent[root(i)] = root(j);
         }
     }
+    for (int j = 0; j < K.order; ++j) parent[j] = root(j);
+    return parent;
+}
+
+// An eigenvector can always be taken within one block of a pencil that falls apart (lateral
+// bending and torsion under a normal force without bending moments): the rounding of the
+// banded solution smears it thinly over the others, which scaling each mode column to 1
+// would blow up to full size. Keeps the block with the largest share of x^T K x.
+void confine_to_one_block(const SymmetricBand& K, const SymmetricBand& G, Eigen::VectorXd& x) {
+    const std::vector<int> block = independent_blocks(K, G);
+    const std::vector<long double> kx = extended_product(K, x);
+    std::vector<long double> energy(K.order, 0.0L);
+    for (int i = 0; i < K.order; ++i) energy[block[i]] += kx[i] * x(i);
+    const int kept = static_cast<int>(std::max_element(energy.begin(), energy.end()) - energy.begin());
+    for (int i = 0; i < K.order; ++i)
+        if (block[i] != kept) x(i) = 0.0;
+}
+
+// Refines the Lanczos pair of a lambda of the given sign (lambda = 1 / top.mu) and checks it.
+BandedEigenSolution refined(const SymmetricBand& K, const SymmetricBand& G,
+                            const std::vector<double>& factor, const CholeskyOperator& op,
+                            const Ritz& top, BandedOutcome outcome,
+                            const BandedEigenOptions& options) {
+    BandedEigenSolution s;
+    const double sign = outcome == BandedOutcome::solved ? 1.0 : -1.0;
     // The Lanczos vector is only as good as the products with L^-1 and L^-T, which lose
     // digits with the condition of K (about 1e-8 at 400 elements); the Rayleigh quotient
     // and inverse iteration with residuals in extended precision regain them.
     Eigen::VectorXd x = op.pencil_vector(top.y);
     Residual res = residual_of(K, G, factor, x);
     if (options.refinement_steps > 0) {
-        // K + sigma G is positive definite exactly when no lambda lies in (0, sigma]: its
-        // factorization also proves that no larger mu escaped the Lanczos solver. Close to
-        // lambda it is close to singular, which inverse iteration wants.
+        // K + sigma G is positive definite exactly when no lambda lies between 0 and sigma
+        // (sigma included): its factorization also proves that no mu of larger magnitude on
+        // the same side of 0 escaped the Lanczos solver. Close to lambda it is close to
+        // singular, which inverse iteration wants.
         const double sigma = static_cast<double>(res.lambda) * (1.0 - shift_margin);
         const SymmetricBand shifted = shifted_matrix(K, G, sigma);
         const std::vector<double> shifted_factor = cholesky_factor(shifted, false);
@@ -183,23 +207,98 @@ BandedEigenSolution solve_positive_definite(const SymmetricBand& K, const Symmet
             res = residual_of(K, G, factor, x);
         }
     }
+    confine_to_one_block(K, G, x);
+    res = residual_of(K, G, factor, x);
     const double lambda = static_cast<double>(res.lambda);
-    if (!(lambda > 0.0 && std::isfinite(lambda) && res.relative <= banded_residual_tolerance &&
-          x.allFinite())) {
+    if (!(sign * lambda > 0.0 && std::isfinite(lambda) &&
+          res.relative <= banded_residual_tolerance && x.allFinite())) {
         s.outcome = BandedOutcome::inaccurate;
         return s;
     }
-    s.outcome = BandedOutcome::solved;
+    s.outcome = outcome;
     s.lambda = lambda;
     s.x = std::move(x);
     s.residual = res.relative;
     return s;
 }
 
+// For every row the largest diagonal entry of G among the rows of its unit.
+std::vector<double> unit_scales(const SymmetricBand& G, const std::vector<int>& unit_of_row) {
+    const auto unit = [&](int j) {
+        return j < static_cast<int>(unit_of_row.size()) ? unit_of_row[j] : 0;
+    };
+    std::vector<double> largest;
+    for (int j = 0; j < G.order; ++j) {
+        const size_t u = static_cast<size_t>(std::max(0, unit(j)));
+        if (largest.size() <= u) largest.resize(u + 1, 0.0);
+        largest[u] = std::max(largest[u], std::abs(band_entry(G, j, j)));
+    }
+    std::vector<double> scale(G.order);
+    for (int j = 0; j < G.order; ++j) scale[j] = largest[static_cast<size_t>(std::max(0, unit(j)))];
+    return scale;
+}
+
+// No mu clearly above 0: every finite lambda is negative, and a mu of 0 (an infinite lambda)
+// exists exactly where G is singular on the free degrees of freedom. There G is positive
+// semi-definite, as (-G) x = mu K x with mu <= 0 and K positive definite say, so a
+// factorization of G decides it; a pivot clearly below 0 betrays a positive mu too small for
+// the Lanczos solver to tell from 0.
+BandedEigenSolution no_positive_value(const SymmetricBand& K, const SymmetricBand& G,
+                                      const std::vector<double>& factor,
+                                      const CholeskyOperator& op, const Ritz& most_negative,
+                                      const BandedEigenOptions& options,
+                                      const std::vector<int>& unit_of_row) {
+    BandedEigenSolution s;
+    switch (semidefinite_definiteness(G, unit_scales(G, unit_of_row))) {
+        case Definiteness::singular:
+            s.outcome = BandedOutcome::singular_geometric;
+            s.lambda = std::numeric_limits<double>::infinity();
+            return s;
+        case Definiteness::indefinite:
+            s.outcome = BandedOutcome::faint_positive_value;
+            return s;
+        case Definiteness::positive_definite:
+            break;
+    }
+    // The largest lambda, the negative one nearest 0, is 1 / mu_min.
+    return refined(K, G, factor, op, most_negative, BandedOutcome::largest_negative, options);
+}
+
+BandedEigenSolution solve_positive_definite(const SymmetricBand& K, const SymmetricBand& G,
+                                            const std::vector<double>& factor,
+                                            const BandedEigenOptions& options,
+                                            const std::vector<int>& unit_of_row) {
+    BandedEigenSolution s;
+    CholeskyOperator op(factor, K.bandwidth, G);
+    // The value of largest magnitude is the largest mu when it is positive; otherwise it is
+    // the most negative one, and the largest mu has to stand clear of it.
+    Ritz top = lanczos(op, Spectra::SortRule::LargestMagn, options.max_restarts);
+    if (!top.converged) return s;
+    if (top.mu > 0.0) return refined(K, G, factor, op, top, BandedOutcome::solved, options);
+    if (!(top.mu < 0.0)) {
+        s.outcome = BandedOutcome::inaccurate;
+        return s;
+    }
+    // K + t G with t = 1 / (positive_value_floor |mu_min|) is positive definite exactly when
+    // no mu reaches positive_value_floor |mu_min|. One factorization says so: a Lanczos
+    // solver would crawl towards the cluster of mu at 0 that every fine mesh has.
+    const double floor = positive_value_floor * std::abs(top.mu);
+    if (!cholesky_factor(shifted_matrix(K, G, 1.0 / floor), false).empty())
+        return no_positive_value(K, G, factor, op, top, options, unit_of_row);
+    const Ritz largest = lanczos(op, Spectra::SortRule::LargestAlge, options.max_restarts);
+    if (!largest.converged) return s;
+    if (!(largest.mu > floor)) {
+        s.outcome = BandedOutcome::faint_positive_value;
+        return s;
+    }
+    return refined(K, G, factor, op, largest, BandedOutcome::solved, options);
+}
+
 }  // namespace
 
 BandedEigenSolution solve_banded_buckling(const SymmetricBand& K, const SymmetricBand& G,
-                                          const BandedEigenOptions& options) {
+                                          const BandedEigenOptions& options,
+                                          const std::vector<int>& unit_of_row) {
     BandedEigenSolution s;
     if (!all_finite(K) || !all_finite(G)) {
         s.outcome = BandedOutcome::not_finite;
@@ -220,7 +319,7 @@ BandedEigenSolution solve_banded_buckling(const SymmetricBand& K, const Symmetri
             s.outcome = BandedOutcome::not_positive_definite;
             return s;
         }
-        return solve_positive_definite(K, G, factor, options);
+        return solve_positive_definite(K, G, factor, options, unit_of_row);
     } catch (const std::exception&) {
         // No memory, or a solver that gave up: the dense solution decides.
         s.outcome = BandedOutcome::not_converged;

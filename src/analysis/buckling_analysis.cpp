@@ -77,34 +77,71 @@ void write_mode_shape(const Model& m, int mode, const Eigen::VectorXd& x,
     for (const ModeColumn& c : columns) normalize_column(eigenmodes, m.n_nodes, c.column);
 }
 
-// True when the banded solution settled the analysis (a result, or values that are not
-// finite); false hands it to the dense solution.
+// Where the -1 of the suppressed degrees of freedom beats every free value, the dense rule
+// takes the vector of the last -1 in the driver's order: minus the unit vector of the highest
+// suppressed degree of freedom (see the top of this file). -1 when nothing is suppressed.
+int last_suppressed(const BucklingSystem& system) {
+    for (int j = system.K.order - 1; j >= 0; --j)
+        if (system.suppressed[j] != 0) return j;
+    return -1;
+}
+
+// Each free degree of freedom's position in its node: the unit of its row.
+std::vector<int> units_of(const std::vector<int>& free) {
+    std::vector<int> units(free.size());
+    for (size_t q = 0; q < free.size(); ++q) units[q] = free[q] % dofs_per_node;
+    return units;
+}
+
+// True when the banded solution settled the analysis (a result, a member not held, or
+// values that are not finite); false hands it to the dense solution.
 bool solve_banded(const Model& m, int mode, const BucklingSystem& system, BucklingSolver& solver,
                   double& critical_load_factor, Eigen::MatrixXd& eigenmodes, int& status) {
     const std::vector<int> free = free_dofs(system);
     const SymmetricBand K = principal_band(system.K, free);
-    const BandedEigenSolution s =
-        solve_banded_buckling(K, principal_band(system.G, free), solver.banded);
+    const BandedEigenSolution s = solve_banded_buckling(K, principal_band(system.G, free),
+                                                        solver.banded, units_of(free));
     solver.banded_outcome = s.outcome;
     Eigen::VectorXd x = Eigen::VectorXd::Zero(system.K.order);
+    double lambda = s.lambda;
     switch (s.outcome) {
         case BandedOutcome::not_finite:
             status = eigen_failure_status;
-            break;
+            solver.path = EigenPath::banded;
+            return true;
+        case BandedOutcome::not_positive_definite:
+            // Some free motion has no positive strain energy: the member is not held in the
+            // mode, or a negative spring makes it unstable without any load.
+            status = buckling_mechanism_status;
+            solver.path = EigenPath::banded;
+            return true;
         case BandedOutcome::no_geometric_stiffness:
             // Only where the driver cannot isolate a free degree of freedom on its own.
             if (!every_row_coupled(K)) return false;
-            critical_load_factor = std::numeric_limits<double>::infinity();
-            write_mode_shape(m, mode, x, eigenmodes);
+            lambda = std::numeric_limits<double>::infinity();
             break;
+        case BandedOutcome::singular_geometric:
+            break;
+        case BandedOutcome::largest_negative: {
+            const int minus_one = last_suppressed(system);
+            if (minus_one < 0 || !every_row_coupled(K)) return false;
+            if (lambda > -1.0) {
+                for (size_t q = 0; q < free.size(); ++q)
+                    x(free[q]) = s.x(static_cast<Eigen::Index>(q));
+            } else {
+                lambda = -1.0;
+                x(minus_one) = -1.0;
+            }
+            break;
+        }
         case BandedOutcome::solved:
             for (size_t q = 0; q < free.size(); ++q) x(free[q]) = s.x(static_cast<Eigen::Index>(q));
-            critical_load_factor = s.lambda;
-            write_mode_shape(m, mode, x, eigenmodes);
             break;
         default:
             return false;
     }
+    critical_load_factor = lambda;
+    write_mode_shape(m, mode, x, eigenmodes);
     solver.path = EigenPath::banded;
     return true;
 }

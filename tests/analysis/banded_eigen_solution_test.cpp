@@ -56,11 +56,14 @@ struct Column {
     double euler;  // pi^2 E Iz / L^2
 };
 
-Column pinned_column(int n_elements) {
+// normal_force [N] in the first loaded elements (all when loaded is below 0), none in the rest.
+Column pinned_column(int n_elements, double normal_force = -1.0, int loaded = -1) {
     const double E = 210000, Iz = 6.04e6, length = 6000, L = length / n_elements;
     const Matrix14d ke = element_elastic_matrix(E, 80769.2, 5380, 8.356e7, Iz, 1.2e11, 2e5, 35.5, 0,
                                                 0, 0, 0, 0, 0, L);
-    const Matrix14d ge = element_geometric_matrix(-1, 0, -1, 0, 0, 0, 95, 35.5, 140, L);
+    const Matrix14d ge = element_geometric_matrix(normal_force, 0, normal_force, 0, 0, 0, 95, 35.5,
+                                                  140, L);
+    if (loaded < 0) loaded = n_elements;
     // Free: phi_z at both ends, v and phi_z at the inner nodes, in node order.
     const int n = 2 * n_elements;
     Column c{make_symmetric_band(n, 3), make_symmetric_band(n, 3),
@@ -78,7 +81,7 @@ Column pinned_column(int n_elements) {
             for (int b = 0; b <= a; ++b) {
                 if (free[a] < 0 || free[b] < 0) continue;
                 band_entry(c.K, free[a], free[b]) += ke(local[a], local[b]);
-                band_entry(c.G, free[a], free[b]) += ge(local[a], local[b]);
+                if (e < loaded) band_entry(c.G, free[a], free[b]) += ge(local[a], local[b]);
             }
         }
     }
@@ -175,7 +178,7 @@ TEST_F(BandedEigen, LargestMagnitudeOnTheTensionSideStillFindsTheLargestMu) {
     EXPECT_LT((direction(s.x) - e0).cwiseAbs().maxCoeff(), 1e-12);
 }
 
-TEST_F(BandedEigen, ProblemsItHandsBack) {
+TEST_F(BandedEigen, OutcomesOfEveryKindOfProblem) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
     const SymmetricBand unit = diagonal_band({1, 1, 1, 1});
@@ -187,26 +190,36 @@ TEST_F(BandedEigen, ProblemsItHandsBack) {
         SymmetricBand K, G;
         int max_restarts;
         BandedOutcome outcome;
+        double lambda;  // 0 where none is found
+        int vector;     // the unit vector of the answer, -1 for none
     };
     const std::vector<Case> cases{
         {"K not a number", diagonal_band({1, nan, 1, 1}), compression, 300,
-         BandedOutcome::not_finite},
-        {"G infinite", unit, diagonal_band({-1, -2, inf, 0}), 300, BandedOutcome::not_finite},
+         BandedOutcome::not_finite, 0, -1},
+        {"G infinite", unit, diagonal_band({-1, -2, inf, 0}), 300, BandedOutcome::not_finite, 0,
+         -1},
         {"two degrees of freedom", diagonal_band({1, 1}), diagonal_band({-1, -2}), 300,
-         BandedOutcome::too_small},
+         BandedOutcome::too_small, 0, -1},
         {"no geometric stiffness", unit, diagonal_band({0, 0, -0.0, 0}), 300,
-         BandedOutcome::no_geometric_stiffness},
+         BandedOutcome::no_geometric_stiffness, 0, -1},
         {"negative spring", diagonal_band({1, 1, -0.5, 1}), compression, 300,
-         BandedOutcome::not_positive_definite},
+         BandedOutcome::not_positive_definite, 0, -1},
         {"singular K", band_of(singular, 1), compression, 300,
-         BandedOutcome::not_positive_definite},
+         BandedOutcome::not_positive_definite, 0, -1},
+        // mu = -1, -2, -0.5, -0.25: the largest lambda is 1 / -2.
         {"tension only", unit, diagonal_band({1, 2, 0.5, 0.25}), 300,
-         BandedOutcome::no_positive_value},
-        {"compression lost in the rounding of tension", unit, diagonal_band({1, 2, -1e-9, 0.5}),
-         300, BandedOutcome::no_positive_value},
+         BandedOutcome::largest_negative, -0.5, 1},
+        {"tension with a free motion that carries none", unit, diagonal_band({1, 2, 0, 0.5}), 300,
+         BandedOutcome::singular_geometric, inf, -1},
+        {"compression lost in the rounding of tension", unit, diagonal_band({1, 2, -1e-12, 0.5}),
+         300, BandedOutcome::singular_geometric, inf, -1},
+        {"faint compression, too small to tell", unit, diagonal_band({1, 2, -1e-7, 0.5}), 300,
+         BandedOutcome::faint_positive_value, 0, -1},
         {"small compression that stands clear", unit, diagonal_band({1, 2, -1e-5, 0.5}), 300,
-         BandedOutcome::solved},
-        {"no restarts allowed", unit, compression, 0, BandedOutcome::not_converged},
+         BandedOutcome::solved, 1e5, 2},
+        {"no restarts allowed", unit, compression, 0, BandedOutcome::not_converged, 0, -1},
+        {"no restarts allowed under tension", unit, diagonal_band({1, 2, 0.5, 0.25}), 0,
+         BandedOutcome::not_converged, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,15 +227,51 @@ TEST_F(BandedEigen, ProblemsItHandsBack) {
         options.max_restarts = c.max_restarts;
         const BandedEigenSolution s = solve_banded_buckling(c.K, c.G, options);
         EXPECT_EQ(s.outcome, c.outcome);
-        if (c.outcome != BandedOutcome::solved) {
-            EXPECT_EQ(s.lambda, 0.0);
+        if (std::isinf(c.lambda))
+            EXPECT_EQ(s.lambda, c.lambda);
+        else
+            EXPECT_NEAR(s.lambda, c.lambda, 1e-12 * std::abs(c.lambda));
+        if (c.vector < 0) {
             EXPECT_EQ(s.x.size(), 0);
+            continue;
         }
+        ASSERT_EQ(s.x.size(), c.K.order);
+        Eigen::VectorXd e = Eigen::VectorXd::Zero(c.K.order);
+        e(c.vector) = 1;
+        EXPECT_LT((direction(s.x) - e).cwiseAbs().maxCoeff(), 1e-12);
     }
-    // The compression that stands clear is found: lambda = 1 / 1e-5.
-    const BandedEigenSolution small =
-        solve_banded_buckling(unit, diagonal_band({1, 2, -1e-5, 0.5}));
-    EXPECT_NEAR(small.lambda, 1e5, 1e-6);
+}
+
+TEST_F(BandedEigen, TensionAlongAFineColumnGivesItsLargestNegativeValue) {
+    // The pinned column pulled instead of pushed: every mu is negative and crowds towards 0
+    // as the mesh refines; the largest lambda is minus the Euler load, with the half sine.
+    for (int n_elements : {40, 1000}) {
+        SCOPED_TRACE(n_elements);
+        const Column column = pinned_column(n_elements, 1.0);
+        const BandedEigenSolution s = solve_banded_buckling(column.K, column.G);
+        ASSERT_EQ(s.outcome, BandedOutcome::largest_negative);
+        EXPECT_LT(std::abs(s.lambda / -column.euler - 1), 1e-6);
+        EXPECT_LE(s.residual, banded_residual_tolerance);
+        const Eigen::VectorXd x = s.x / s.x(n_elements - 1);
+        for (int k = 1; k < n_elements; ++k)
+            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / n_elements), 1e-4) << k;
+    }
+}
+
+TEST_F(BandedEigen, TensionInHalfTheColumnLeavesAnInfiniteValue) {
+    // No force in the second half: its motions carry no geometric stiffness.
+    for (int n_elements : {40, 1000}) {
+        SCOPED_TRACE(n_elements);
+        const Column column = pinned_column(n_elements, 1.0, n_elements / 2);
+        const BandedEigenSolution s = solve_banded_buckling(column.K, column.G);
+        EXPECT_EQ(s.outcome, BandedOutcome::singular_geometric);
+        EXPECT_EQ(s.lambda, std::numeric_limits<double>::infinity());
+        // Only the last element without a force: singular still.
+        const Column nearly = pinned_column(n_elements, 1.0, n_elements - 1);
+        EXPECT_EQ(solve_banded_buckling(nearly.K, nearly.G).outcome, BandedOutcome::singular_geometric);
+        const Column one = pinned_column(n_elements, 1.0, n_elements);
+        EXPECT_EQ(solve_banded_buckling(one.K, one.G).outcome, BandedOutcome::largest_negative);
+    }
 }
 
 }  // namespace

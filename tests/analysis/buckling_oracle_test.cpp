@@ -23,6 +23,9 @@ namespace {
 constexpr double factor_tolerance = 1e-7;  // relative
 constexpr double shape_tolerance = 1e-5;   // on columns scaled to a largest value of 1
 constexpr double separation = 1e-3;        // relative gap to the next eigenvalue
+// Where the exact rule gives +infinity (a singular G), the dense driver may return a quotient
+// of rounding, 1e14 and above, in place of the infinite eigenvalue.
+constexpr double infinite_by_rounding = 1e14;
 
 const char* const mode_names[] = {"", "LT", "T", "BKy", "BKz"};
 
@@ -79,9 +82,8 @@ class BucklingOracle : public SolveTest {
         solver.banded_allowed = false;
         return run(mode, forces, solver);
     }
-    // The two smallest positive lambdas of the free block, from a dense symmetric solution
-    // (+infinity where there are fewer).
-    std::pair<double, double> two_smallest(int mode, const std::vector<double>& end_forces) {
+    // The mu of (-G) x = mu K x over the free degrees of freedom, ascending.
+    Eigen::VectorXd free_block_mu(int mode, const std::vector<double>& end_forces) {
         const BucklingSystem system =
             assemble_buckling_system(kit, model, mode, mode_forces(mode, end_forces));
         const std::vector<int> free = free_dofs(system);
@@ -89,11 +91,24 @@ class BucklingOracle : public SolveTest {
         const Eigen::MatrixXd G = dense_matrix(principal_band(system.G, free));
         Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> solver(-G, K,
                                                                          Eigen::EigenvaluesOnly);
-        const Eigen::VectorXd& mu = solver.eigenvalues();  // ascending
+        return solver.eigenvalues();
+    }
+    // The two smallest positive lambdas of the free block, from a dense symmetric solution
+    // (+infinity where there are fewer).
+    std::pair<double, double> two_smallest(int mode, const std::vector<double>& end_forces) {
+        const Eigen::VectorXd mu = free_block_mu(mode, end_forces);  // ascending
         const double inf = std::numeric_limits<double>::infinity();
         const Eigen::Index n = mu.size();
         return {n > 0 && mu(n - 1) > 0 ? 1 / mu(n - 1) : inf,
                 n > 1 && mu(n - 2) > 0 ? 1 / mu(n - 2) : inf};
+    }
+    // The two largest negative lambdas of the free block, from a dense symmetric solution
+    // (-infinity where there are fewer).
+    std::pair<double, double> two_largest_negative(int mode, const std::vector<double>& forces) {
+        const Eigen::VectorXd mu = free_block_mu(mode, forces);  // ascending
+        const double inf = std::numeric_limits<double>::infinity();
+        const Eigen::Index n = mu.size();
+        return {n > 0 && mu(0) < 0 ? 1 / mu(0) : -inf, n > 1 && mu(1) < 0 ? 1 / mu(1) : -inf};
     }
     // Expects what the dense rule gives: the same status, factor and columns, bit for bit.
     static void expect_identical(const ModeResult& a, const ModeResult& b) {
@@ -228,6 +243,228 @@ TEST_F(BucklingCorpus, BandedFactorsAndShapesMatchTheDenseOracle) {
     EXPECT_GE(shapes, compared / 2);
 }
 
+// Members that nothing compresses in some of their modes: tension through the whole member
+// or a part of it, beam loads above or below the shear centre without a normal force, on
+// some beams only, point loads at a height, springs. Every mode is solved on the band and
+// gives the dense rule's factor; where that is infinite, the dense driver's rounding may
+// leave a huge quotient in its place.
+class CorpusWithoutCompression : public BucklingCorpus {
+  protected:
+    std::string generate_without_compression(Generator& g) {
+        clear_tables();
+        ipe300_and_steel();
+        put_row(section_table, 2, {2, nan, 200, 16, 400, 10, 100, 12, 0});
+        const int n_beams = g.pick(1, 4);
+        for (int b = 1; b <= n_beams; ++b)
+            put_row(beam_table, b,
+                    {double(b), 10 * std::round(g.uniform(150, 600)), double(g.pick(1, 2)), 1});
+        const int last = n_beams + 1;
+        support(1, 1, g.chance(0.2) ? clamped : fork_fixed_u);
+        support(2, last, fork);
+        int rows = 2;
+        for (int p = 2; p < last; ++p)
+            if (g.chance(0.4)) support(++rows, p, g.chance(0.5) ? fork : Flags{0, 1, 0, 0, 0, 0, 0});
+        int springs = 0;
+        for (int p = 2; p < last; ++p)
+            if (g.chance(0.4))
+                add_point_spring(++springs, p, g.uniform(0, 500), g.uniform(0, 500),
+                                 g.uniform(-200, 400), g.uniform(0, 50), 0, 0);
+        std::string text = std::to_string(n_beams) + " beams";
+        int loads = 0, beam_loads = 0;
+        const int kind = g.pick(0, 4);
+        const double pull = std::pow(10.0, g.uniform(1.5, 4.3));  // 30 to 20000 kN
+        const double zm = section_value(sec_zm);
+        switch (kind) {
+            case 0:
+                add_point_load(++loads, last, pull, 0, 0, 0);
+                text += ", tension " + std::to_string(pull);
+                break;
+            case 1: {
+                const int p = g.pick(2, std::max(2, last - 1));
+                add_point_load(++loads, p, pull, 0, 0, 0);
+                text += ", tension up to point " + std::to_string(p);
+                break;
+            }
+            case 2:
+            case 3: {
+                // Below the shear centre (stabilizing) or above it; on every beam or some.
+                const bool below = kind == 2 || g.chance(0.5);
+                for (int b = 1; b <= n_beams; ++b)
+                    if (kind == 2 || g.chance(0.5))
+                        add_beam_load(++beam_loads, b, 0, g.uniform(5, 80),
+                                      below ? zm + g.uniform(50, 200) : zm - g.uniform(50, 200));
+                text += below ? ", beam loads below" : ", beam loads above";
+                break;
+            }
+            case 4:
+                for (int p = 2; p < last || p == 2; ++p)
+                    add_point_load(++loads, std::min(p, last), 0, g.uniform(10, 100),
+                                   zm + g.uniform(-150, 250), 0);
+                text += ", point loads at heights";
+                break;
+        }
+        if (kind >= 2 && g.chance(0.3)) {
+            add_point_load(++loads, last, pull, 0, 0, 0);
+            text += " and tension " + std::to_string(pull);
+        }
+        model.eps_t_limit = g.uniform(0.1, 0.8);
+        return text;
+    }
+
+    struct Tally {
+        int modes = 0, solved = 0, own_negative = 0, minus_one = 0, infinite = 0, shapes = 0;
+    };
+
+    // One mode both ways, checked against the dense rule.
+    void compare_mode(int mode, const std::vector<double>& forces, Tally& tally) {
+        const ModeResult fast = banded_first(mode, forces);
+        const ModeResult dense = dense_only(mode, forces);
+        ASSERT_EQ(fast.status, dense.status);
+        if (dense.status != 0) return;
+        ++tally.modes;
+        if (fast.outcome == BandedOutcome::too_small) {
+            expect_identical(fast, dense);
+            return;
+        }
+        EXPECT_EQ(fast.path, EigenPath::banded);
+        if (std::isinf(fast.factor)) {
+            ++tally.infinite;
+            EXPECT_GT(fast.factor, 0.0);
+            EXPECT_TRUE(dense.factor >= infinite_by_rounding) << dense.factor;
+            return;
+        }
+        EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance) << fast.factor;
+        if (fast.outcome == BandedOutcome::solved) {
+            ++tally.solved;
+            const auto [first, second] = two_smallest(mode, forces);
+            EXPECT_NEAR(first / fast.factor, 1.0, factor_tolerance);
+            if (!(second / first - 1 >= separation)) return;
+        } else {
+            ASSERT_EQ(fast.outcome, BandedOutcome::largest_negative);
+            const auto [first, second] = two_largest_negative(mode, forces);
+            // Where -1 and the free value nearly meet, either may win by rounding.
+            if (!(std::abs(first + 1) >= separation)) return;
+            if (fast.factor == -1.0) {
+                ++tally.minus_one;
+                EXPECT_LT(first, -1.0);
+                expect_identical(fast, dense);
+                return;
+            }
+            ++tally.own_negative;
+            EXPECT_NEAR(first / fast.factor, 1.0, factor_tolerance);
+            if (!(second / first - 1 >= separation)) return;
+        }
+        ++tally.shapes;
+        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
+    }
+
+    // Members of up to max_elements elements from the seed, every mode compared.
+    Tally run_corpus(unsigned seed, int members_wanted, int max_elements) {
+        Generator g{std::mt19937(seed)};
+        Tally tally;
+        int members = 0;
+        for (int trial = 0; trial < 4 * members_wanted && members < members_wanted; ++trial) {
+            const std::string text = generate_without_compression(g);
+            mesh();
+            const std::vector<double> forces = first_order_end_forces();
+            if (forces.empty() || model.n_elements > max_elements || !presenter.boxes.empty()) {
+                presenter.clear_records();
+                continue;
+            }
+            ++members;
+            SCOPED_TRACE(text + ", " + std::to_string(model.n_elements) + " elements");
+            for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+                SCOPED_TRACE(mode_names[mode]);
+                compare_mode(mode, forces, tally);
+            }
+        }
+        EXPECT_EQ(members, members_wanted);
+        std::printf("%d members, %d modes: %d solved, %d own negative, %d minus one, %d infinite; "
+                    "%d shapes compared\n",
+                    members, tally.modes, tally.solved, tally.own_negative, tally.minus_one,
+                    tally.infinite, tally.shapes);
+        return tally;
+    }
+};
+
+// Two corpora of small members, run as separate tests so that they run side by side.
+TEST_F(CorpusWithoutCompression, SmallMembersFirstSeed) {
+    const Tally t = run_corpus(20261213, 16, 60);
+    EXPECT_GE(t.own_negative + t.minus_one, 4);
+    EXPECT_GE(t.infinite, 4);
+}
+
+TEST_F(CorpusWithoutCompression, SmallMembersSecondSeed) {
+    const Tally t = run_corpus(4711, 16, 60);
+    EXPECT_GE(t.own_negative + t.minus_one, 4);
+    EXPECT_GE(t.infinite, 4);
+}
+
+TEST_F(CorpusWithoutCompression, LargerMembers) {
+    const Tally t = run_corpus(1234, 6, 120);
+    EXPECT_GE(t.own_negative + t.minus_one + t.infinite, 8);
+}
+
+// Members of four beams of 1500 mm with 50 elements each, where the dense solution takes
+// seconds per mode: one test per member and mode, so that they run side by side.
+class TwoHundredElementsWithoutCompression : public BucklingOracle {
+  protected:
+    // Tension from point 1 up to point pulled_to (5: the whole member), and beam loads on
+    // the bottom flange of the first two beams.
+    std::vector<double> member(int pulled_to, double pull) {
+        ipe300_and_steel();
+        for (int b = 1; b <= 4; ++b) put_row(beam_table, b, {double(b), 1500, 1, 1});
+        support(1, 1, fork_fixed_u);
+        support(2, 5, fork);
+        support(3, 3, {0, 1, 0, 0, 0, 0, 0});
+        add_point_spring(1, 2, 0, 300, 0, 0, 0, 0);
+        add_point_load(1, pulled_to, pull, 0, 0, 0);
+        add_beam_load(1, 1, 0, 20, 300);
+        add_beam_load(2, 2, 0, 20, 300);
+        model.eps_t_limit = 0.01;
+        mesh();
+        EXPECT_EQ(model.n_elements, 200);
+        return first_order_end_forces();
+    }
+    void expect_dense_rule(int mode, const std::vector<double>& forces, BandedOutcome outcome) {
+        ASSERT_FALSE(forces.empty());
+        const ModeResult fast = banded_first(mode, forces);
+        ASSERT_EQ(fast.status, 0);
+        EXPECT_EQ(fast.path, EigenPath::banded);
+        EXPECT_EQ(fast.outcome, outcome);
+        const ModeResult dense = dense_only(mode, forces);
+        ASSERT_EQ(dense.status, 0);
+        if (std::isinf(fast.factor)) {
+            EXPECT_TRUE(dense.factor >= infinite_by_rounding) << dense.factor;
+            return;
+        }
+        EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
+        if (fast.factor == -1.0) {
+            expect_identical(fast, dense);
+            return;
+        }
+        const auto [first, second] = two_largest_negative(mode, forces);
+        ASSERT_GE(second / first - 1, separation);
+        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
+    }
+};
+
+TEST_F(TwoHundredElementsWithoutCompression, StrongTensionLateral) {
+    expect_dense_rule(mode_BKz, member(5, 20000), BandedOutcome::largest_negative);
+}
+
+TEST_F(TwoHundredElementsWithoutCompression, TensionTorsion) {
+    expect_dense_rule(mode_T, member(5, 500), BandedOutcome::largest_negative);
+}
+
+TEST_F(TwoHundredElementsWithoutCompression, TensionInPartVertical) {
+    expect_dense_rule(mode_BKy, member(3, 500), BandedOutcome::singular_geometric);
+}
+
+TEST_F(TwoHundredElementsWithoutCompression, LoadsBelowOnSomeBeamsTorsion) {
+    expect_dense_rule(mode_T, member(3, 0), BandedOutcome::singular_geometric);
+}
+
 // A member of four beams of 1500 mm with 50 elements each, where the dense solution takes
 // seconds per mode: the lateral torsional mode, with the most free degrees of freedom.
 TEST_F(BucklingOracle, TwoHundredElementsAgreeWithTheDenseOracle) {
@@ -256,8 +493,8 @@ TEST_F(BucklingOracle, TwoHundredElementsAgreeWithTheDenseOracle) {
     EXPECT_LT(shape_difference(mode_LT, fast.modes, dense.modes), shape_tolerance);
 }
 
-// Members that leave the banded solution nothing to do or hand their mode to the dense
-// solution; each gives the dense rule's result.
+// Small members whose modes have no compression, a negative spring, or a banded solver
+// that fails: what each path gives, against the dense rule.
 class DensePathMembers : public BucklingOracle {
   protected:
     void SetUp() override {
@@ -267,67 +504,112 @@ class DensePathMembers : public BucklingOracle {
         support(2, 3, fork);
         model.eps_t_limit = 0.5;
     }
+    std::vector<double> forces() {
+        mesh();
+        std::vector<double> f = first_order_end_forces();
+        EXPECT_FALSE(f.empty());
+        return f;
+    }
 };
 
-TEST_F(DensePathMembers, MemberInTensionGoesToTheDenseRule) {
+TEST_F(DensePathMembers, MemberInTensionGivesMinusOneAsTheDenseRuleDoes) {
+    // Every lambda of the free block lies below -1, so the -1 of the suppressed degrees of
+    // freedom wins, with the dense rule's vector: minus the unit vector of the highest
+    // suppressed one, at the end point. The banded path gives it bit for bit.
     add_point_load(1, 3, 150, 0, 0, 0);  // tension, no bending
-    mesh();
-    const std::vector<double> forces = first_order_end_forces();
-    ASSERT_FALSE(forces.empty());
+    const std::vector<double> f = forces();
+    const int end = model.n_nodes - 1;
     for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
         SCOPED_TRACE(mode_names[mode]);
-        const ModeResult fast = banded_first(mode, forces);
-        EXPECT_EQ(fast.path, EigenPath::dense);
-        EXPECT_EQ(fast.outcome, BandedOutcome::no_positive_value);
+        const ModeResult fast = banded_first(mode, f);
+        EXPECT_EQ(fast.path, EigenPath::banded);
+        EXPECT_EQ(fast.outcome, BandedOutcome::largest_negative);
         EXPECT_EQ(fast.status, 0);
-        const ModeResult dense = dense_only(mode, forces);
-        EXPECT_FALSE(dense.outcome.has_value());
-        expect_identical(fast, dense);
-        EXPECT_FALSE(fast.factor > 0.0 && std::isfinite(fast.factor)) << fast.factor;
+        EXPECT_EQ(fast.factor, -1.0);
+        expect_identical(fast, dense_only(mode, f));
+        // The fork at the end holds phi_x, the highest degree of freedom that LT and T
+        // suppress there; BKy and BKz suppress phi_x' there, which they do not show.
+        const int column = mode == mode_LT ? 1 : mode == mode_T ? 4 : -1;
+        const Columns own = mode_columns[mode];
+        for (int c = own.first; c < own.first + own.count; ++c)
+            for (int k = 0; k < model.n_nodes; ++k)
+                EXPECT_EQ(fast.modes(k, c), c == column && k == end ? -1.0 : 0.0);
     }
 }
 
-TEST_F(DensePathMembers, ModeWithoutGeometricStiffnessIsInfiniteWithoutAVector) {
-    // Transverse loads at the shear centre: no normal force, so flexure and torsion carry no
-    // geometric stiffness, and the dense rule gives +infinity with zero columns.
-    add_beam_load(1, 1, 0, 20, section_value(sec_zm));
-    add_beam_load(2, 2, 0, 10, section_value(sec_zm));
-    for (double eps : {0.5, 0.2}) {
-        model.eps_t_limit = eps;
-        mesh();
-        SCOPED_TRACE(model.n_elements);
-        const std::vector<double> forces = first_order_end_forces();
-        ASSERT_FALSE(forces.empty());
-        for (int mode : {mode_T, mode_BKy, mode_BKz}) {
-            SCOPED_TRACE(mode_names[mode]);
-            const ModeResult fast = banded_first(mode, forces);
-            EXPECT_EQ(fast.path, EigenPath::banded);
-            EXPECT_EQ(fast.outcome, BandedOutcome::no_geometric_stiffness);
-            EXPECT_TRUE(std::isinf(fast.factor) && fast.factor > 0);
-            expect_identical(fast, dense_only(mode, forces));
-        }
-        // The bending moment gives LT its geometric stiffness.
-        EXPECT_EQ(banded_first(mode_LT, forces).outcome, BandedOutcome::solved);
+TEST_F(DensePathMembers, StrongTensionGivesTheLargestNegativeValueAndItsVector) {
+    // 3000 kN pull far beyond the lateral Euler load of the 3 m span (about 1400 kN): the
+    // largest lambda of BKz, about -1400 / 3000, beats -1. Spans of 3 and 4 m keep the
+    // largest value apart from the next.
+    put_row(beam_table, 2, {2, 4000, 1, 1});
+    add_point_load(1, 3, 3000, 0, 0, 0);
+    const std::vector<double> f = forces();
+    for (int mode : {mode_LT, mode_BKz}) {
+        SCOPED_TRACE(mode_names[mode]);
+        const ModeResult fast = banded_first(mode, f);
+        EXPECT_EQ(fast.path, EigenPath::banded);
+        ASSERT_EQ(fast.outcome, BandedOutcome::largest_negative);
+        const ModeResult dense = dense_only(mode, f);
+        EXPECT_LT(fast.factor, 0.0);
+        EXPECT_GT(fast.factor, -1.0);
+        EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
+        const auto [first, second] = two_largest_negative(mode, f);
+        EXPECT_NEAR(first / dense.factor, 1.0, factor_tolerance);
+        ASSERT_GE(second / first - 1, separation);
+        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
     }
 }
 
-TEST_F(DensePathMembers, NegativeSpringGoesToTheDenseRule) {
-    // A spring of -1e5 kN/m at midspan, far beyond what the span's bending stiffness holds:
-    // K is not positive definite in w (BKy) and, with Cv, in v (BKz and LT).
+TEST_F(DensePathMembers, TensionInOneSpanIsInfinite) {
+    // The pull ends at the middle support: the second span has no normal force, its motions
+    // no geometric stiffness. The dense driver gives +infinity, or a huge quotient of rounding.
+    add_point_load(1, 2, 150, 0, 0, 0);
+    const std::vector<double> f = forces();
+    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+        SCOPED_TRACE(mode_names[mode]);
+        const ModeResult fast = banded_first(mode, f);
+        EXPECT_EQ(fast.path, EigenPath::banded);
+        EXPECT_EQ(fast.outcome, BandedOutcome::singular_geometric);
+        EXPECT_EQ(fast.factor, std::numeric_limits<double>::infinity());
+        const Columns own = mode_columns[mode];
+        EXPECT_TRUE(fast.modes.middleCols(own.first, own.count).isZero(0.0));
+        const double dense = dense_only(mode, f).factor;
+        EXPECT_TRUE(dense >= infinite_by_rounding) << dense;
+    }
+}
+
+TEST_F(DensePathMembers, NegativeSpringThatKeepsKPositiveDefiniteIsSolvedOnTheBand) {
+    // -100 kN/m at midspan, well within what the spans' bending stiffness holds.
     add_point_load(1, 3, -100, 0, 0, 0);
-    add_point_spring(1, 2, -1e5, -1e5, section_value(sec_zm), 0, 0, 0);
-    mesh();
-    const std::vector<double> forces = first_order_end_forces();
-    ASSERT_FALSE(forces.empty());
+    add_point_spring(1, 2, -100, -100, section_value(sec_zm), 0, 0, 0);
+    const std::vector<double> f = forces();
     for (int mode : {mode_LT, mode_BKy, mode_BKz}) {
         SCOPED_TRACE(mode_names[mode]);
-        const ModeResult fast = banded_first(mode, forces);
-        EXPECT_EQ(fast.path, EigenPath::dense);
+        const ModeResult fast = banded_first(mode, f);
+        EXPECT_EQ(fast.path, EigenPath::banded);
+        EXPECT_EQ(fast.outcome, BandedOutcome::solved);
+        EXPECT_NEAR(fast.factor / dense_only(mode, f).factor, 1.0, factor_tolerance);
+    }
+}
+
+TEST_F(DensePathMembers, NegativeSpringThatMakesKIndefiniteEndsTheMode) {
+    // A spring of -1e5 kN/m at midspan, far beyond what the span's bending stiffness holds:
+    // K is not positive definite in w (BKy) and, with Cv, in v (BKz and LT). The member is
+    // unstable without load; the dense rule would still pick a "factor".
+    add_point_load(1, 3, -100, 0, 0, 0);
+    add_point_spring(1, 2, -1e5, -1e5, section_value(sec_zm), 0, 0, 0);
+    const std::vector<double> f = forces();
+    for (int mode : {mode_LT, mode_BKy, mode_BKz}) {
+        SCOPED_TRACE(mode_names[mode]);
+        const ModeResult fast = banded_first(mode, f);
+        EXPECT_EQ(fast.path, EigenPath::banded);
         EXPECT_EQ(fast.outcome, BandedOutcome::not_positive_definite);
-        expect_identical(fast, dense_only(mode, forces));
+        EXPECT_EQ(fast.status, buckling_mechanism_status);
+        EXPECT_EQ(fast.factor, 0.0);
+        EXPECT_TRUE((fast.modes.array() == 0.25).all());
     }
     // The torsional mode does not see the lateral spring at the shear centre.
-    EXPECT_EQ(banded_first(mode_T, forces).path, EigenPath::banded);
+    EXPECT_EQ(banded_first(mode_T, f).outcome, BandedOutcome::solved);
 }
 
 TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {

@@ -1,0 +1,33 @@
+// Whether a symmetric band matrix that ought to be positive semi-definite (the geometric
+// stiffness of a mode that nothing compresses) is regular, singular, or plainly indefinite,
+// from a Cholesky factorization that passes over the pivots that rounding cannot tell from 0.
+#pragma once
+
+#include <vector>
+
+#include "analysis/symmetric_band.h"
+
+namespace tarnovel {
+
+enum class Definiteness {
+    positive_definite,  // every pivot clearly above 0
+    singular,           // some pivot no larger than rounding, none clearly below 0
+    indefinite,         // some pivot clearly below 0
+};
+
+// A pivot p_j (the Schur complement's diagonal entry, the square of the Cholesky pivot) counts
+// as 0 when |p_j| <= this share of scale[j]. The geometric stiffness comes from section
+// forces of a first-order analysis: where a part of the member carries no force it holds
+// their rounding, below 1e-12 of the largest force at 1000 elements, and the pivots of its
+// part stay at that level; where the member carries a force, a pivot is at least about the
+// share of the smallest force in the largest and a tenth of its diagonal entry (the
+// pivots of a string under tension do not shrink with the mesh), far above 1e-9.
+constexpr double semidefinite_pivot_share = 1e-9;
+
+// The band Cholesky factorization of A without pivoting; a pivot within
+// semidefinite_pivot_share scale[j] of 0 counts as 0 and its column is dropped, as a
+// semi-definite matrix allows. scale holds a positive size for every row: the largest
+// diagonal entry of A among the rows of the same unit.
+Definiteness semidefinite_definiteness(const SymmetricBand& A, const std::vector<double>& scale);
+
+}  // namespace tarnovel
