@@ -1,12 +1,13 @@
 // Why the banded solution gives the dense solution's critical value.
 //
 // The dense solution hands the whole pencil (K, -G) of order 7 n_nodes to the QZ driver and
-// picks the smallest positive eigenvalue (select_critical_eigenvalue). A suppressed degree
-// of freedom j has K(j, j) = G(j, j) = 1 and nothing else in its row and column, so the
-// pencil falls apart into 1 x 1 blocks (1, -1), each the eigenvalue -1, and the block of the
-// free degrees of freedom, K_f x = lambda (-G_f) x. The -1s are never positive and never
-// picked while a positive value exists; their vectors are zero on the free degrees of
-// freedom, and every other vector is zero on the suppressed ones.
+// picks the smallest positive eigenvalue, or the largest one where none is positive
+// (select_critical_eigenvalue). A suppressed degree of freedom j has K(j, j) = G(j, j) = 1
+// and nothing else in its row and column, so the pencil falls apart into 1 x 1 blocks
+// (1, -1), each the eigenvalue -1, and the block of the free degrees of freedom,
+// K_f x = lambda (-G_f) x. The -1s are never positive and never picked while a positive
+// value exists; their vectors are zero on the free degrees of freedom, and every other
+// vector is zero on the suppressed ones.
 //
 // Where K_f is positive definite (its Cholesky factorization succeeds) every eigenvalue of
 // the free block is real: lambda = 1 / mu for the eigenvalues mu of (-G_f) x = mu K_f x,
@@ -18,22 +19,48 @@
 // sigma = 0.999 of the lambda found, has a Cholesky factorization only when no lambda lies
 // in (0, sigma]. Its vector, with 0 at the suppressed degrees of freedom, is the dense
 // vector up to scale and sign, which normalize_column settles as before (where two lambdas
-// nearly coincide, either solution may return any vector of their pair).
+// nearly coincide, either solution may return any vector of their pair). Where K and G fall
+// apart into independent blocks, the vector is kept within one of them, as the dense one is.
 //
-// Where G is zero on the free degrees of freedom (a mode without any geometric stiffness,
-// such as flexure under transverse loads alone), the dense driver's permutation step moves
-// every suppressed degree of freedom, whose row is empty off the diagonal, behind the free
-// block; there the second matrix is exactly zero and stays zero through the reduction, so
-// every free eigenvalue has beta = 0 exactly and is rejected as infinite. The first
-// eigenvalue in the driver's order is then infinite: the rule gives +infinity with no
-// vector, and the mode's columns become zero. The banded path gives that result directly,
-// but only where every free degree of freedom is coupled through K with another one (the
-// permutation step could isolate one that is not, and pick its vector).
+// With no mu clearly above 0 (nothing compresses the member in the mode: tension, loads
+// below the shear centre) every finite lambda of the free block is negative, and the rule
+// takes the largest value of the whole pencil. A factorization of K_f + t G_f with
+// t = 1 / (positive_value_floor |mu_min|) proves that no mu reaches the floor. Then G_f is
+// positive semi-definite, and:
+// - G_f singular (some free motion carries no geometric stiffness: a span without normal
+//   force, a beam without load): a lambda is infinite, the largest value is +infinity, and
+//   no vector belongs to it; the mode's columns become zero. The dense driver gives the
+//   infinite value exactly or, through rounding, as a huge positive quotient (1e14 and
+//   above) that it picks with some vector: the two paths differ there by rounding only.
+//   A factorization of G_f decides the singularity,
+//   each pivot measured against the largest diagonal entry of G of its unit (displacement,
+//   rotation, ...), so that the rounding of a normal force that is zero in exact arithmetic
+//   counts as zero.
+// - G_f regular: the largest value is max(1 / mu_min, -1). Where 1 / mu_min wins, its
+//   vector is the dense one up to scale and sign, as above. Where -1 wins, the dense rule
+//   keeps the last -1 in the driver's order: the driver's permutation step moves each row
+//   that is empty off the diagonal to the last place still open, scanning from the last row
+//   upwards, so the highest suppressed degree of freedom takes the very last place, behind
+//   every free eigenvalue; its eigenvector is the unit vector there, negated, since the QZ
+//   step turns the -1 of -G there positive by negating its column. The banded path writes exactly that vector,
+//   but only where every free degree of freedom is coupled through K with another one (else
+//   the permutation step could isolate a free one too and change the order).
+// Where G is zero on the free degrees of freedom the same permutation leaves every free
+// eigenvalue with beta = 0 exactly, the first in the driver's order is infinite, and the
+// rule gives +infinity with no vector, again only where every free row is coupled.
+// Springs far stiffer than the member (1e30) show the limit of the dense driver: its
+// equilibration leaves G below its rounding at the sprung degrees of freedom, and their huge
+// negative lambdas come out infinite; the banded path keeps the exact rule's value.
+//
+// K_f not positive definite means a free motion without positive strain energy: the member
+// is not held in the mode, or a negative spring makes it unstable without any load. No
+// factor describes that member (the dense rule would still pick one); the mode fails as a
+// mechanism does.
 //
 // Everything else goes to the dense solution, which then applies its rule as it always did:
-// K_f not positive definite (a negative spring), no clearly positive mu (no compression in
-// the mode: the rule gives the largest value or +infinity), a Lanczos solver that did not
-// converge, a residual that is too large, or fewer than three free degrees of freedom.
+// a Lanczos solver that did not converge, a residual that is too large, a faint positive mu
+// below the floor that G_f betrays by being indefinite, or fewer than three free degrees of
+// freedom; beyond dense_fallback_elements elements such a mode fails at once instead.
 // Values that are not finite fail both alike: the dense solution refuses them before its
 // driver runs, and the suppressed rows it clears hold none of those the banded one checks.
 #include "analysis/buckling_analysis.h"
@@ -194,9 +221,18 @@ void buckling_analysis(kit::Kit& kit, Model& m, int mode, int /*n_end_forces*/,
     }
     try {
         const BucklingSystem system = assemble_buckling_system(kit, m, mode, end_forces);
-        if (solver.banded_allowed && solve_banded(m, mode, system, solver, critical_load_factor,
-                                                  eigenmodes, analysis_status))
-            return;
+        if (solver.banded_allowed) {
+            if (solve_banded(m, mode, system, solver, critical_load_factor, eigenmodes,
+                             analysis_status))
+                return;
+            // The dense solution of a fine mesh would freeze the program for minutes to
+            // hours (its time grows with the cube of the mesh): the mode fails at once.
+            if (m.n_elements > dense_fallback_elements) {
+                solver.path = EigenPath::banded;
+                analysis_status = eigen_failure_status;
+                return;
+            }
+        }
         solve_dense(m, mode, system, solver, critical_load_factor, eigenmodes, analysis_status);
     } catch (const std::bad_alloc&) {
         critical_load_factor = 0.0;

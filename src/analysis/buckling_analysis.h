@@ -18,6 +18,11 @@ enum BucklingMode { mode_LT = 1, mode_T = 2, mode_BKy = 3, mode_BKz = 4 };
 // analysis_status of a mode whose free degrees of freedom leave the member a mechanism.
 constexpr int buckling_mechanism_status = 3;
 
+// The largest mesh whose mode the dense solution takes over where the banded one could not
+// settle it (a Lanczos solver that did not converge, a residual too large): about a second
+// per mode. Beyond it such a mode fails with the eigen solution's status.
+constexpr int dense_fallback_elements = 100;
+
 // Which eigen solution gave the result of a buckling analysis: none when it stopped before
 // one ran (bad arguments, a mechanism).
 enum class EigenPath { none, banded, dense };
@@ -43,8 +48,11 @@ struct BucklingSolver {
 // (n_nodes x 10) are written and scaled to a largest absolute value of 1: LT 1-4 (v, phi_x,
 // phi_z, phi_x'), T 5-6 (phi_x, phi_x'), BKy 7-8 (w, phi_y), BKz 9-10 (v, phi_z). Otherwise
 // critical_load_factor is 0 and eigenmodes untouched: status 2 when the eigen solution
-// failed or a matrix held a value that is not finite, buckling_mechanism_status when the
-// member is not held against a rigid motion of the mode.
+// failed (also where the banded solution could not settle a mode of more than
+// dense_fallback_elements elements) or a matrix held a value that is not finite,
+// buckling_mechanism_status when the member is not held against a rigid motion of the mode
+// or its stiffness is not positive definite on the mode's free degrees of freedom (a
+// negative spring).
 void buckling_analysis(kit::Kit& kit, Model& model, int mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver);

@@ -15,6 +15,7 @@
 
 #include "analysis/buckling_analysis.h"
 #include "analysis/buckling_system.h"
+#include "analysis/eigen_solution.h"
 #include "support/solve_fixture.h"
 
 namespace tarnovel::testing {
@@ -137,6 +138,58 @@ struct Generator {
 
 class BucklingCorpus : public BucklingOracle {
   protected:
+    struct Tally {
+        int modes = 0, solved = 0, own_negative = 0, minus_one = 0, infinite = 0, shapes = 0;
+    };
+
+    // One mode both ways, checked against the dense rule; the banded path's result.
+    ModeResult compare_mode(int mode, const std::vector<double>& forces, Tally& tally) {
+        const ModeResult fast = banded_first(mode, forces);
+        const ModeResult dense = dense_only(mode, forces);
+        compare_with_dense(mode, forces, fast, dense, tally);
+        return fast;
+    }
+    void compare_with_dense(int mode, const std::vector<double>& forces, const ModeResult& fast,
+                            const ModeResult& dense, Tally& tally) {
+        ASSERT_EQ(fast.status, dense.status);
+        if (dense.status != 0) return;
+        ++tally.modes;
+        if (fast.outcome == BandedOutcome::too_small) {
+            expect_identical(fast, dense);
+            return;
+        }
+        EXPECT_EQ(fast.path, EigenPath::banded);
+        if (std::isinf(fast.factor)) {
+            ++tally.infinite;
+            EXPECT_GT(fast.factor, 0.0);
+            EXPECT_TRUE(dense.factor >= infinite_by_rounding) << dense.factor;
+            return;
+        }
+        EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance) << fast.factor;
+        if (fast.outcome == BandedOutcome::solved) {
+            ++tally.solved;
+            const auto [first, second] = two_smallest(mode, forces);
+            EXPECT_NEAR(first / fast.factor, 1.0, factor_tolerance);
+            if (!(second / first - 1 >= separation)) return;
+        } else {
+            ASSERT_EQ(fast.outcome, BandedOutcome::largest_negative);
+            const auto [first, second] = two_largest_negative(mode, forces);
+            // Where -1 and the free value nearly meet, either may win by rounding.
+            if (!(std::abs(first + 1) >= separation)) return;
+            if (fast.factor == -1.0) {
+                ++tally.minus_one;
+                EXPECT_LT(first, -1.0);
+                expect_identical(fast, dense);
+                return;
+            }
+            ++tally.own_negative;
+            EXPECT_NEAR(first / fast.factor, 1.0, factor_tolerance);
+            if (!(second / first - 1 >= separation)) return;
+        }
+        ++tally.shapes;
+        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
+    }
+
     // A member of 1 to 4 beams of a rolled and a mono-symmetric welded section, on forks at
     // its ends (one end sometimes clamped) and supports at some inner points, with springs
     // at points and along beams, transverse loads at heights, end moments, and a normal
@@ -193,7 +246,8 @@ class BucklingCorpus : public BucklingOracle {
 
 TEST_F(BucklingCorpus, BandedFactorsAndShapesMatchTheDenseOracle) {
     Generator g{std::mt19937(20261212)};
-    int compared = 0, banded = 0, shapes = 0, members = 0;
+    Tally tally;
+    int members = 0;
     for (int trial = 0; trial < 40 && members < 14; ++trial) {
         const std::string text = generate(g);
         mesh();
@@ -206,41 +260,24 @@ TEST_F(BucklingCorpus, BandedFactorsAndShapesMatchTheDenseOracle) {
         SCOPED_TRACE(text + ", " + std::to_string(model.n_elements) + " elements");
         for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
             SCOPED_TRACE(mode_names[mode]);
-            const ModeResult fast = banded_first(mode, forces);
-            const ModeResult dense = dense_only(mode, forces);
-            ASSERT_EQ(fast.status, dense.status);
-            if (dense.status != 0) continue;
-            ++compared;
-            if (fast.path == EigenPath::dense) {
-                expect_identical(fast, dense);
-                continue;
-            }
-            ++banded;
-            if (std::isinf(dense.factor)) {
-                expect_identical(fast, dense);
-                continue;
-            }
-            EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance) << fast.factor;
-            const auto [first, second] = two_smallest(mode, forces);
-            EXPECT_NEAR(first / dense.factor, 1.0, factor_tolerance);
-            if (!(second / first - 1 >= separation)) continue;
-            ++shapes;
-            EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
+            const ModeResult fast = compare_mode(mode, forces, tally);
             // The other modes' columns are as the caller left them.
+            const Columns own = mode_columns[mode];
             for (int c = 0; c < 10; ++c) {
-                const Columns own = mode_columns[mode];
                 if (c < own.first || c >= own.first + own.count) {
                     EXPECT_TRUE((fast.modes.col(c).array() == 0.25).all()) << "column " << c + 1;
                 }
             }
         }
     }
-    std::printf("%d members, %d modes compared, %d banded, %d shapes compared\n", members, compared,
-                banded, shapes);
+    std::printf("%d members, %d modes: %d solved, %d own negative, %d minus one, %d infinite; "
+                "%d shapes compared\n",
+                members, tally.modes, tally.solved, tally.own_negative, tally.minus_one,
+                tally.infinite, tally.shapes);
     // The corpus must exercise what it claims to.
     EXPECT_GE(members, 12);
-    EXPECT_GE(banded, 2 * compared / 3);
-    EXPECT_GE(shapes, compared / 2);
+    EXPECT_GE(tally.solved, tally.modes / 2);
+    EXPECT_GE(tally.shapes, tally.modes / 2);
 }
 
 // Members that nothing compresses in some of their modes: tension through the whole member
@@ -309,53 +346,6 @@ class CorpusWithoutCompression : public BucklingCorpus {
         }
         model.eps_t_limit = g.uniform(0.1, 0.8);
         return text;
-    }
-
-    struct Tally {
-        int modes = 0, solved = 0, own_negative = 0, minus_one = 0, infinite = 0, shapes = 0;
-    };
-
-    // One mode both ways, checked against the dense rule.
-    void compare_mode(int mode, const std::vector<double>& forces, Tally& tally) {
-        const ModeResult fast = banded_first(mode, forces);
-        const ModeResult dense = dense_only(mode, forces);
-        ASSERT_EQ(fast.status, dense.status);
-        if (dense.status != 0) return;
-        ++tally.modes;
-        if (fast.outcome == BandedOutcome::too_small) {
-            expect_identical(fast, dense);
-            return;
-        }
-        EXPECT_EQ(fast.path, EigenPath::banded);
-        if (std::isinf(fast.factor)) {
-            ++tally.infinite;
-            EXPECT_GT(fast.factor, 0.0);
-            EXPECT_TRUE(dense.factor >= infinite_by_rounding) << dense.factor;
-            return;
-        }
-        EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance) << fast.factor;
-        if (fast.outcome == BandedOutcome::solved) {
-            ++tally.solved;
-            const auto [first, second] = two_smallest(mode, forces);
-            EXPECT_NEAR(first / fast.factor, 1.0, factor_tolerance);
-            if (!(second / first - 1 >= separation)) return;
-        } else {
-            ASSERT_EQ(fast.outcome, BandedOutcome::largest_negative);
-            const auto [first, second] = two_largest_negative(mode, forces);
-            // Where -1 and the free value nearly meet, either may win by rounding.
-            if (!(std::abs(first + 1) >= separation)) return;
-            if (fast.factor == -1.0) {
-                ++tally.minus_one;
-                EXPECT_LT(first, -1.0);
-                expect_identical(fast, dense);
-                return;
-            }
-            ++tally.own_negative;
-            EXPECT_NEAR(first / fast.factor, 1.0, factor_tolerance);
-            if (!(second / first - 1 >= separation)) return;
-        }
-        ++tally.shapes;
-        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
     }
 
     // Members of up to max_elements elements from the seed, every mode compared.
@@ -629,6 +619,29 @@ TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {
         expect_identical(fast, dense_only(mode, forces));
         // And the banded solution, left to converge, finds the same factor.
         EXPECT_NEAR(banded_first(mode, forces).factor / fast.factor, 1.0, factor_tolerance);
+    }
+}
+
+TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
+    // Beyond dense_fallback_elements the dense solution would take minutes: the mode fails.
+    add_point_load(1, 3, -100, 0, 0, 20);
+    for (double eps : {0.5, 0.02}) {
+        model.eps_t_limit = eps;
+        const std::vector<double> f = forces();
+        SCOPED_TRACE(model.n_elements);
+        BucklingSolver failing;
+        failing.banded.max_restarts = 0;
+        const ModeResult r = run(mode_BKz, f, failing);
+        EXPECT_EQ(r.outcome, BandedOutcome::not_converged);
+        if (model.n_elements <= dense_fallback_elements) {
+            EXPECT_EQ(r.path, EigenPath::dense);
+            EXPECT_EQ(r.status, 0);
+            continue;
+        }
+        EXPECT_EQ(r.path, EigenPath::banded);
+        EXPECT_EQ(r.status, eigen_failure_status);
+        EXPECT_EQ(r.factor, 0.0);
+        EXPECT_TRUE((r.modes.array() == 0.25).all());
     }
 }
 
