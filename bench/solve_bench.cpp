@@ -1,7 +1,9 @@
 // Time of a whole solve and of each of its analyses for meshes of 40, 100, 200, 400 and 1000
 // elements, with the peak resident memory of each benchmark. Every buckling mode runs on
 // both eigen paths: the banded one (the default) at every size, the dense one up to 200
-// elements (it grows with the cube of the mesh: hours at 1000).
+// elements (it grows with the cube of the mesh: hours at 1000). Beside the compressed member
+// run members that nothing compresses in some modes: the same member pulled, its beam loads
+// hung below the shear centre without a normal force, and pulled through half its length.
 //
 // The peak is the high-water mark of the resident set, reset before each benchmark
 // (/proc/self/clear_refs) after the heap has handed its free memory back, so a benchmark
@@ -52,16 +54,40 @@ class NoDialog : public ResultsView {
     int times_shown = 0;
 };
 
-// A continuous member of 20 IPE 300 beams of 1500 mm on forks at every point, under a
-// compression of 100 kN and a uniform load of 10 kN/m, so that every mode has a finite
-// factor.
+// How the member is loaded.
+enum class Loading {
+    compressed,   // 100 kN compression and 10 kN/m on the top flange: every mode finite
+    tension,      // 100 kN tension and 10 kN/m on the top flange
+    loads_below,  // 10 kN/m on the bottom flange, no normal force
+    half_tension  // 100 kN tension through the first ten beams, 10 kN/m on the top flange
+};
+
+const char* loading_name(Loading loading) {
+    switch (loading) {
+        case Loading::compressed:
+            return "";
+        case Loading::tension:
+            return "tension";
+        case Loading::loads_below:
+            return "loads_below";
+        case Loading::half_tension:
+            return "half_tension";
+    }
+    return "";
+}
+
+// A continuous member of 20 IPE 300 beams of 1500 mm on forks at every point, u held at the
+// first.
 struct SolveMember : BenchMember {
-    explicit SolveMember(int ndiv) {
+    explicit SolveMember(int ndiv, Loading loading = Loading::compressed) {
         beams(1500.0);
-        for (int b = 1; b <= bench_beams; ++b) beam_load(b, b, 0, 10, 0);
+        const double z = loading == Loading::loads_below ? 300.0 : 0.0;
+        for (int b = 1; b <= bench_beams; ++b) beam_load(b, b, 0, 10, z);
         for (int p = 1; p <= bench_beams + 1; ++p)
             support(p, p, {p == 1 ? 1.0 : 0.0, 1, 1, 1, 0, 0, 0});
-        point_load(1, bench_beams + 1, -100, 0, 0, 0);
+        if (loading == Loading::compressed) point_load(1, bench_beams + 1, -100, 0, 0, 0);
+        if (loading == Loading::tension) point_load(1, bench_beams + 1, 100, 0, 0, 0);
+        if (loading == Loading::half_tension) point_load(1, bench_beams / 2 + 1, 100, 0, 0, 0);
         finish(ndiv);
     }
 };
@@ -72,8 +98,8 @@ void report(benchmark::State& state, const Model& model) {
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
-void solve_benchmark(benchmark::State& state, int ndiv) {
-    SolveMember member(ndiv);
+void solve_benchmark(benchmark::State& state, int ndiv, Loading loading) {
+    SolveMember member(ndiv, loading);
     NoDialog view;
     reset_peak_rss();
     for (auto _ : state) solve_model(member.kit, member.model, view);
@@ -96,8 +122,8 @@ void first_order_benchmark(benchmark::State& state, int ndiv) {
     report(state, member.model);
 }
 
-void buckling_benchmark(benchmark::State& state, int ndiv, int mode, bool banded) {
-    SolveMember member(ndiv);
+void buckling_benchmark(benchmark::State& state, int ndiv, Loading loading, int mode, bool banded) {
+    SolveMember member(ndiv, loading);
     if (!member.mesh(ndiv)) state.SkipWithError("unexpected mesh");
     const int n_end_forces = 6 * member.model.n_elements;
     std::vector<double> w, forces;
@@ -115,7 +141,8 @@ void buckling_benchmark(benchmark::State& state, int ndiv, int mode, bool banded
     for (auto _ : state)
         buckling_analysis(member.kit, member.model, mode, n_end_forces, forces, mu, modes, status,
                           solver);
-    if (status != 0 || !(mu > 0)) state.SkipWithError("buckling analysis failed");
+    if (status != 0 || (loading == Loading::compressed && !(mu > 0)))
+        state.SkipWithError("buckling analysis failed");
     if (solver.path != (banded ? EigenPath::banded : EigenPath::dense))
         state.SkipWithError("the analysis took the other eigen path");
     state.counters["mu"] = mu;
@@ -124,29 +151,34 @@ void buckling_benchmark(benchmark::State& state, int ndiv, int mode, bool banded
 
 void register_all() {
     const char* mode_names[] = {"", "LT", "T", "BKy", "BKz"};
+    const Loading loadings[] = {Loading::compressed, Loading::tension, Loading::loads_below,
+                                Loading::half_tension};
     for (int ndiv : {2, 5, 10, 20, 50}) {
         const std::string size = "/elements:" + std::to_string(bench_beams * ndiv);
-        auto finish = [ndiv](benchmark::internal::Benchmark* b) {
-            b->Unit(benchmark::kMillisecond);
-        };
+        auto finish = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
         finish(benchmark::RegisterBenchmark(
             ("first_order" + size).c_str(),
             [ndiv](benchmark::State& s) { first_order_benchmark(s, ndiv); }));
-        for (bool banded : {true, false}) {
-            if (!banded && ndiv > 10) continue;
-            const std::string path = banded ? "banded_" : "dense_";
-            for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
-                auto* b =
-                    benchmark::RegisterBenchmark((path + mode_names[mode] + size).c_str(),
-                                                 [ndiv, mode, banded](benchmark::State& s) {
-                                                     buckling_benchmark(s, ndiv, mode, banded);
-                                                 });
-                finish(b);
-                if (!banded) b->Iterations(ndiv >= 5 ? 1 : 3);
+        for (Loading loading : loadings) {
+            const std::string load = loading_name(loading);
+            const std::string prefix = load.empty() ? "" : load + "_";
+            for (bool banded : {true, false}) {
+                if (!banded && ndiv > 10) continue;
+                const std::string path = banded ? "banded_" : "dense_";
+                for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+                    auto* b = benchmark::RegisterBenchmark(
+                        (path + prefix + mode_names[mode] + size).c_str(),
+                        [ndiv, loading, mode, banded](benchmark::State& s) {
+                            buckling_benchmark(s, ndiv, loading, mode, banded);
+                        });
+                    finish(b);
+                    if (!banded) b->Iterations(ndiv >= 5 ? 1 : 3);
+                }
             }
+            finish(benchmark::RegisterBenchmark(
+                ((load.empty() ? "solve" : "solve_" + load) + size).c_str(),
+                [ndiv, loading](benchmark::State& s) { solve_benchmark(s, ndiv, loading); }));
         }
-        finish(benchmark::RegisterBenchmark(
-            ("solve" + size).c_str(), [ndiv](benchmark::State& s) { solve_benchmark(s, ndiv); }));
     }
 }
 

@@ -156,8 +156,7 @@ std::vector<int> independent_blocks(const SymmetricBand& K, const SymmetricBand&
     };
     for (int j = 0; j < K.order; ++j) {
         for (int i = j + 1; i < K.order && i - j <= std::max(K.bandwidth, G.bandwidth); ++i) {
-            if (band_value(K, i, j) != 0.0 || band_value(G, i, j) != 0.0)
-                parent[root(i)] = root(j);
+            if (band_value(K, i, j) != 0.0 || band_value(G, i, j) != 0.0) parent[root(i)] = root(j);
         }
     }
     for (int j = 0; j < K.order; ++j) parent[j] = root(j);
@@ -173,7 +172,8 @@ void confine_to_one_block(const SymmetricBand& K, const SymmetricBand& G, Eigen:
     const std::vector<long double> kx = extended_product(K, x);
     std::vector<long double> energy(K.order, 0.0L);
     for (int i = 0; i < K.order; ++i) energy[block[i]] += kx[i] * x(i);
-    const int kept = static_cast<int>(std::max_element(energy.begin(), energy.end()) - energy.begin());
+    const int kept =
+        static_cast<int>(std::max_element(energy.begin(), energy.end()) - energy.begin());
     for (int i = 0; i < K.order; ++i)
         if (block[i] != kept) x(i) = 0.0;
 }
@@ -244,9 +244,8 @@ std::vector<double> unit_scales(const SymmetricBand& G, const std::vector<int>& 
 // factorization of G decides it; a pivot clearly below 0 betrays a positive mu too small for
 // the Lanczos solver to tell from 0.
 BandedEigenSolution no_positive_value(const SymmetricBand& K, const SymmetricBand& G,
-                                      const std::vector<double>& factor,
-                                      const CholeskyOperator& op, const Ritz& most_negative,
-                                      const BandedEigenOptions& options,
+                                      const std::vector<double>& factor, const CholeskyOperator& op,
+                                      const Ritz& most_negative, const BandedEigenOptions& options,
                                       const std::vector<int>& unit_of_row) {
     BandedEigenSolution s;
     switch (semidefinite_definiteness(G, unit_scales(G, unit_of_row))) {

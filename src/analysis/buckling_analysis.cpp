@@ -42,9 +42,9 @@
 //   that is empty off the diagonal to the last place still open, scanning from the last row
 //   upwards, so the highest suppressed degree of freedom takes the very last place, behind
 //   every free eigenvalue; its eigenvector is the unit vector there, negated, since the QZ
-//   step turns the -1 of -G there positive by negating its column. The banded path writes exactly that vector,
-//   but only where every free degree of freedom is coupled through K with another one (else
-//   the permutation step could isolate a free one too and change the order).
+//   step turns the -1 of -G there positive by negating its column. The banded path writes exactly
+//   that vector, but only where every free degree of freedom is coupled through K with another one
+//   (else the permutation step could isolate a free one too and change the order).
 // Where G is zero on the free degrees of freedom the same permutation leaves every free
 // eigenvalue with beta = 0 exactly, the first in the driver's order is infinite, and the
 // rule gives +infinity with no vector, again only where every free row is coupled.
@@ -68,6 +68,7 @@
 #include <limits>
 #include <new>
 
+#include "analysis/blas_threads.h"
 #include "analysis/buckling_system.h"
 #include "analysis/eigen_solution.h"
 #include "analysis/rigid_motion.h"
@@ -126,8 +127,8 @@ bool solve_banded(const Model& m, int mode, const BucklingSystem& system, Buckli
                   double& critical_load_factor, Eigen::MatrixXd& eigenmodes, int& status) {
     const std::vector<int> free = free_dofs(system);
     const SymmetricBand K = principal_band(system.K, free);
-    const BandedEigenSolution s = solve_banded_buckling(K, principal_band(system.G, free),
-                                                        solver.banded, units_of(free));
+    const BandedEigenSolution s =
+        solve_banded_buckling(K, principal_band(system.G, free), solver.banded, units_of(free));
     solver.banded_outcome = s.outcome;
     Eigen::VectorXd x = Eigen::VectorXd::Zero(system.K.order);
     double lambda = s.lambda;
@@ -204,6 +205,7 @@ void solve_dense(const Model& m, int mode, const BucklingSystem& system, Bucklin
 void buckling_analysis(kit::Kit& kit, Model& m, int mode, int /*n_end_forces*/,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver) {
+    use_one_blas_thread();
     analysis_status = 0;
     critical_load_factor = 0.0;
     solver.path = EigenPath::none;

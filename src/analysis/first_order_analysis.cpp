@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/blas_threads.h"
 #include "analysis/element_matrices.h"
 #include "analysis/lapack.h"
 #include "analysis/mesh.h"
@@ -237,6 +238,7 @@ bool all_finite(const std::vector<double>& values) {
 }  // namespace
 
 FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forces) {
+    use_one_blas_thread();
     FirstOrderSolution solution;
     const int n_elements = model.n_elements;
     const int n_nodes = model.n_nodes;

@@ -12,7 +12,8 @@ Definiteness semidefinite_definiteness(const SymmetricBand& A, const std::vector
     for (int j = 0; j < n; ++j) {
         const int last = std::min(n - 1, j + kd);
         const double pivot = band_entry(a, j, j);
-        const double zero = semidefinite_pivot_share * (j < static_cast<int>(scale.size()) ? scale[j] : 0.0);
+        const double zero =
+            semidefinite_pivot_share * (j < static_cast<int>(scale.size()) ? scale[j] : 0.0);
         if (!(pivot > zero)) {
             if (!(pivot >= -zero)) return Definiteness::indefinite;
             // A zero pivot of a semi-definite matrix has a zero column below it: what

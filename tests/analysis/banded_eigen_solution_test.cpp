@@ -61,8 +61,8 @@ Column pinned_column(int n_elements, double normal_force = -1.0, int loaded = -1
     const double E = 210000, Iz = 6.04e6, length = 6000, L = length / n_elements;
     const Matrix14d ke = element_elastic_matrix(E, 80769.2, 5380, 8.356e7, Iz, 1.2e11, 2e5, 35.5, 0,
                                                 0, 0, 0, 0, 0, L);
-    const Matrix14d ge = element_geometric_matrix(normal_force, 0, normal_force, 0, 0, 0, 95, 35.5,
-                                                  140, L);
+    const Matrix14d ge =
+        element_geometric_matrix(normal_force, 0, normal_force, 0, 0, 0, 95, 35.5, 140, L);
     if (loaded < 0) loaded = n_elements;
     // Free: phi_z at both ends, v and phi_z at the inner nodes, in node order.
     const int n = 2 * n_elements;
@@ -204,8 +204,8 @@ TEST_F(BandedEigen, OutcomesOfEveryKindOfProblem) {
          BandedOutcome::no_geometric_stiffness, 0, -1},
         {"negative spring", diagonal_band({1, 1, -0.5, 1}), compression, 300,
          BandedOutcome::not_positive_definite, 0, -1},
-        {"singular K", band_of(singular, 1), compression, 300,
-         BandedOutcome::not_positive_definite, 0, -1},
+        {"singular K", band_of(singular, 1), compression, 300, BandedOutcome::not_positive_definite,
+         0, -1},
         // mu = -1, -2, -0.5, -0.25: the largest lambda is 1 / -2.
         {"tension only", unit, diagonal_band({1, 2, 0.5, 0.25}), 300,
          BandedOutcome::largest_negative, -0.5, 1},
@@ -268,7 +268,8 @@ TEST_F(BandedEigen, TensionInHalfTheColumnLeavesAnInfiniteValue) {
         EXPECT_EQ(s.lambda, std::numeric_limits<double>::infinity());
         // Only the last element without a force: singular still.
         const Column nearly = pinned_column(n_elements, 1.0, n_elements - 1);
-        EXPECT_EQ(solve_banded_buckling(nearly.K, nearly.G).outcome, BandedOutcome::singular_geometric);
+        EXPECT_EQ(solve_banded_buckling(nearly.K, nearly.G).outcome,
+                  BandedOutcome::singular_geometric);
         const Column one = pinned_column(n_elements, 1.0, n_elements);
         EXPECT_EQ(solve_banded_buckling(one.K, one.G).outcome, BandedOutcome::largest_negative);
     }

@@ -270,10 +270,11 @@ TEST_F(BucklingCorpus, BandedFactorsAndShapesMatchTheDenseOracle) {
             }
         }
     }
-    std::printf("%d members, %d modes: %d solved, %d own negative, %d minus one, %d infinite; "
-                "%d shapes compared\n",
-                members, tally.modes, tally.solved, tally.own_negative, tally.minus_one,
-                tally.infinite, tally.shapes);
+    std::printf(
+        "%d members, %d modes: %d solved, %d own negative, %d minus one, %d infinite; "
+        "%d shapes compared\n",
+        members, tally.modes, tally.solved, tally.own_negative, tally.minus_one, tally.infinite,
+        tally.shapes);
     // The corpus must exercise what it claims to.
     EXPECT_GE(members, 12);
     EXPECT_GE(tally.solved, tally.modes / 2);
@@ -300,7 +301,8 @@ class CorpusWithoutCompression : public BucklingCorpus {
         support(2, last, fork);
         int rows = 2;
         for (int p = 2; p < last; ++p)
-            if (g.chance(0.4)) support(++rows, p, g.chance(0.5) ? fork : Flags{0, 1, 0, 0, 0, 0, 0});
+            if (g.chance(0.4))
+                support(++rows, p, g.chance(0.5) ? fork : Flags{0, 1, 0, 0, 0, 0, 0});
         int springs = 0;
         for (int p = 2; p < last; ++p)
             if (g.chance(0.4))
@@ -369,10 +371,11 @@ class CorpusWithoutCompression : public BucklingCorpus {
             }
         }
         EXPECT_EQ(members, members_wanted);
-        std::printf("%d members, %d modes: %d solved, %d own negative, %d minus one, %d infinite; "
-                    "%d shapes compared\n",
-                    members, tally.modes, tally.solved, tally.own_negative, tally.minus_one,
-                    tally.infinite, tally.shapes);
+        std::printf(
+            "%d members, %d modes: %d solved, %d own negative, %d minus one, %d infinite; "
+            "%d shapes compared\n",
+            members, tally.modes, tally.solved, tally.own_negative, tally.minus_one, tally.infinite,
+            tally.shapes);
         return tally;
     }
 };
@@ -624,8 +627,11 @@ TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {
 
 TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
     // Beyond dense_fallback_elements the dense solution would take minutes: the mode fails.
-    add_point_load(1, 3, -100, 0, 0, 20);
-    for (double eps : {0.5, 0.02}) {
+    // Four beams of 3 m make up to 200 elements.
+    for (int b = 1; b <= 4; ++b) put_row(beam_table, b, {double(b), 3000, 1, 1});
+    support(2, 5, fork);
+    add_point_load(1, 5, -100, 0, 0, 20);
+    for (double eps : {0.5, 0.01}) {
         model.eps_t_limit = eps;
         const std::vector<double> f = forces();
         SCOPED_TRACE(model.n_elements);
@@ -633,11 +639,13 @@ TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
         failing.banded.max_restarts = 0;
         const ModeResult r = run(mode_BKz, f, failing);
         EXPECT_EQ(r.outcome, BandedOutcome::not_converged);
-        if (model.n_elements <= dense_fallback_elements) {
+        if (eps > 0.1) {
+            ASSERT_LE(model.n_elements, dense_fallback_elements);
             EXPECT_EQ(r.path, EigenPath::dense);
             EXPECT_EQ(r.status, 0);
             continue;
         }
+        ASSERT_GT(model.n_elements, dense_fallback_elements);
         EXPECT_EQ(r.path, EigenPath::banded);
         EXPECT_EQ(r.status, eigen_failure_status);
         EXPECT_EQ(r.factor, 0.0);

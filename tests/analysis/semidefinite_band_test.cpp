@@ -41,12 +41,12 @@ TEST(SemidefiniteBand, TellsFadingForcesFromRounding) {
     const int n = 7000;
     const std::vector<Case> cases{
         {"even tension", [](int) { return 1.0; }, Definiteness::positive_definite},
-        {"tension fading to a millionth",
-         [](int e) { return std::pow(1e-6, e / double(n - 1)); }, Definiteness::positive_definite},
+        {"tension fading to a millionth", [](int e) { return std::pow(1e-6, e / double(n - 1)); },
+         Definiteness::positive_definite},
         {"a millionth in the last element only", [](int e) { return e == n - 1 ? 1e-6 : 1.0; },
          Definiteness::positive_definite},
-        {"rounding in half the string",
-         [](int e) { return e < n / 2 ? 1.0 : 3e-13 * std::sin(e); }, Definiteness::singular},
+        {"rounding in half the string", [](int e) { return e < n / 2 ? 1.0 : 3e-13 * std::sin(e); },
+         Definiteness::singular},
         {"no force in the last element, whose inner point its neighbour still pulls",
          [](int e) { return e == n - 1 ? 0.0 : 1.0; }, Definiteness::positive_definite},
         {"no force in one inner element", [](int e) { return e == n / 3 ? 0.0 : 1.0; },
@@ -54,7 +54,9 @@ TEST(SemidefiniteBand, TellsFadingForcesFromRounding) {
         {"no force in two neighbouring elements",
          [](int e) { return e == n / 3 || e == n / 3 + 1 ? 0.0 : 1.0; }, Definiteness::singular},
         {"compression in one element, well above rounding",
-         [](int e) { return e == n / 2 ? -1e-3 : e == n / 2 + 1 ? 0.0 : 1.0; },
+         [](int e) { return e == n / 2       ? -1e-3
+                            : e == n / 2 + 1 ? 0.0
+                                             : 1.0; },
          Definiteness::indefinite},
     };
     for (const Case& c : cases) {
