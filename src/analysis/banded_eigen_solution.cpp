@@ -239,9 +239,9 @@ std::vector<double> unit_scales(const SymmetricBand& G, const std::vector<int>& 
 }
 
 // No mu clearly above 0: every finite lambda is negative, and a mu of 0 (an infinite lambda)
-// exists exactly where G is singular on the free degrees of freedom. There G is positive
-// semi-definite, as (-G) x = mu K x with mu <= 0 and K positive definite say, so a
-// factorization of G decides it; a pivot clearly below 0 betrays a positive mu too small for
+// exists exactly where G is singular on the free degrees of freedom. G is then positive
+// semi-definite (x^T G x = -mu x^T K x >= 0 for every eigenvector), so a factorization of G
+// decides it; a pivot clearly below 0 betrays a positive mu too small for
 // the Lanczos solver to tell from 0.
 BandedEigenSolution no_positive_value(const SymmetricBand& K, const SymmetricBand& G,
                                       const std::vector<double>& factor, const CholeskyOperator& op,

@@ -17,11 +17,14 @@ enum class Definiteness {
 
 // A pivot p_j (the Schur complement's diagonal entry, the square of the Cholesky pivot) counts
 // as 0 when |p_j| <= this share of scale[j]. The geometric stiffness comes from section
-// forces of a first-order analysis: where a part of the member carries no force it holds
-// their rounding, below 1e-12 of the largest force at 1000 elements, and the pivots of its
-// part stay at that level; where the member carries a force, a pivot is at least about the
-// share of the smallest force in the largest and a tenth of its diagonal entry (the
-// pivots of a string under tension do not shrink with the mesh), far above 1e-9.
+// forces of a first-order analysis: where a part of the member carries no force it holds at
+// most their rounding, about 1e-16 of the largest force times the number of elements, and
+// the pivots of that part stay at that level. Where the member carries a force, a pivot is
+// about the share of that force in the largest times a fair part of its diagonal entry (the
+// pivots of a string under tension do not shrink with the mesh): on the benchmark's members
+// of 1000 elements, in tension, in half tension and under loads below the shear centre, the
+// smallest is 0.02 to 0.44 of the largest diagonal entry of its unit, and the zero ones are
+// exactly 0. 1e-9 lies far from both; a force a millionth of the largest still counts.
 constexpr double semidefinite_pivot_share = 1e-9;
 
 // The band Cholesky factorization of A without pivoting; a pivot within
