@@ -29,22 +29,21 @@
 // positive semi-definite, and:
 // - G_f singular (some free motion carries no geometric stiffness: a span without normal
 //   force, a beam without load): a lambda is infinite, the largest value is +infinity, and
-//   no vector belongs to it; the mode's columns become zero. The dense driver gives the
-//   infinite value exactly or, through rounding, as a huge positive quotient (1e14 and
-//   above) that it picks with some vector: the two paths differ there by rounding only.
-//   A factorization of G_f decides the singularity,
-//   each pivot measured against the largest diagonal entry of G of its unit (displacement,
-//   rotation, ...), so that the rounding of a normal force that is zero in exact arithmetic
-//   counts as zero.
-// - G_f regular: the largest value is max(1 / mu_min, -1). Where 1 / mu_min wins, its
-//   vector is the dense one up to scale and sign, as above. Where -1 wins, the dense rule
-//   keeps the last -1 in the driver's order: the driver's permutation step moves each row
-//   that is empty off the diagonal to the last place still open, scanning from the last row
-//   upwards, so the highest suppressed degree of freedom takes the very last place, behind
-//   every free eigenvalue; its eigenvector is the unit vector there, negated, since the QZ
-//   step turns the -1 of -G there positive by negating its column. The banded path writes exactly
-//   that vector, but only where every free degree of freedom is coupled through K with another one
-//   (else the permutation step could isolate a free one too and change the order).
+//   no vector belongs to it; the mode's columns become zero. The dense driver gives the infinite
+//   value exactly or, through rounding, as a huge positive quotient (1e14 and above) that it
+//   picks with some vector: the two paths differ there by rounding only. A factorization of G_f
+//   decides the singularity, each pivot measured against the largest diagonal entry of G of its
+//   unit (displacement, rotation, ...), so that the rounding of a normal force that is zero in
+//   exact arithmetic counts as zero.
+// - G_f regular: the largest value is max(1 / mu_min, -1). Where 1 / mu_min wins, its vector is
+//   the dense one up to scale and sign, as above. Where -1 wins, the dense rule keeps the last -1
+//   in the driver's order: the driver's permutation step moves each row that is empty off the
+//   diagonal to the last place still open, scanning from the last row upwards, so the highest
+//   suppressed degree of freedom takes the very last place, behind every free eigenvalue; its
+//   eigenvector is the unit vector there, negated, since the QZ step turns the -1 of -G there
+//   positive by negating its column. The banded path writes exactly that vector, but only where
+//   every free degree of freedom is coupled through K with another one (else the permutation step
+//   could isolate a free one too and change the order).
 // Where G is zero on the free degrees of freedom the same permutation leaves every free
 // eigenvalue with beta = 0 exactly, the first in the driver's order is infinite, and the
 // rule gives +infinity with no vector, again only where every free row is coupled.
