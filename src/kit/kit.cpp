@@ -1,11 +1,12 @@
 #include "kit/kit.h"
-#include "kit/text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+#include "kit/text.h"
 
 namespace kit {
 namespace {
@@ -58,8 +59,7 @@ std::string field_text(const FieldSpec& spec, double value) {
     std::string text = buffer;
     // A value that rounds to zero in its form shows as zero, without a sign of its own
     // ("0.000", not "-0.000" for a force of -1e-15).
-    if (text.size() > 1 && text[0] == '-' &&
-        text.find_first_not_of("0.", 1) == std::string::npos)
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
         text.erase(0, 1);
     if (f.width > 0 && static_cast<int>(text.size()) > f.width) text.assign(f.width, '*');
     return text;
@@ -140,16 +140,22 @@ void Kit::unload_dialog(int id) {
     if (surface_dialog_ == id) surface_dialog_ = surface_field_ = 0;
 }
 
-bool Kit::is_loaded(int id) const { return dialogs_.count(id) != 0; }
+bool Kit::is_loaded(int id) const {
+    return dialogs_.count(id) != 0;
+}
 
-void Kit::select_dialog(int id) { current_ = is_loaded(id) ? id : 0; }
+void Kit::select_dialog(int id) {
+    current_ = is_loaded(id) ? id : 0;
+}
 
 Dialog* Kit::dialog(int id) {
     auto it = dialogs_.find(id);
     return it == dialogs_.end() ? nullptr : it->second.get();
 }
 
-Dialog* Kit::current() { return dialog(current_); }
+Dialog* Kit::current() {
+    return dialog(current_);
+}
 
 const Dialog* Kit::current() const {
     auto it = dialogs_.find(current_);
@@ -357,9 +363,24 @@ int Kit::grid_row_capacity(int id) const {
     return g ? g->rows() : 0;
 }
 
+bool same_message(const MessageBox& a, const MessageBox& b) {
+    return a.buttons == b.buttons && a.icon == b.icon && a.text == b.text && a.caption == b.caption;
+}
+
 Answer Kit::message_box(Buttons buttons, Icon icon, int default_button, const std::string& text,
                         const std::string& caption) {
-    return presenter_->message_box(MessageBox{buttons, icon, default_button, text, caption});
+    const MessageBox box{buttons, icon, default_button, text, caption};
+    if (buttons != Buttons::ok) return presenter_->message_box(box);
+    for (const MessageBox& shown : informed_in_action_)
+        if (same_message(shown, box)) return Answer::ok;
+    informed_in_action_.push_back(box);
+    return presenter_->message_box(box);
+}
+
+Event Kit::wait_event() {
+    const Event event = presenter_->wait_event(*this);
+    begin_action();
+    return event;
 }
 
 int Kit::show_modal(int dialog_id) {

@@ -33,6 +33,9 @@ struct MessageBox {
     std::string caption;
 };
 
+// Two boxes say the same thing: the same caption, text, icon and buttons.
+bool same_message(const MessageBox& a, const MessageBox& b);
+
 // One grid cell. An empty cell holds nothing and reads as 0.
 struct Cell {
     bool filled = false;
@@ -42,7 +45,7 @@ struct Cell {
 };
 
 class Grid {
-public:
+  public:
     explicit Grid(const GridSpec& spec);
 
     const GridSpec& spec() const { return *spec_; }
@@ -79,7 +82,7 @@ public:
 
     const Cell& cell(int column, int row) const;
 
-private:
+  private:
     Cell& at(int column, int row);
     CellType type(int column) const { return spec_->columns[column - 1].type; }
     bool checked(int column, int row, double value);
@@ -97,7 +100,7 @@ struct Field {
     bool checked = false;
     bool filled = false;  // a numeric field holds a value
     bool enabled = true;
-    std::string text;     // what the field shows; number fields in their display format
+    std::string text;  // what the field shows; number fields in their display format
     std::vector<std::string> entries;  // drop-down lists: the options, from the resource
                                        // until the program puts its own
 };
@@ -115,7 +118,7 @@ std::string non_finite_text(double value);
 std::string general_form(double value, int digits);
 
 class Dialog {
-public:
+  public:
     explicit Dialog(const DialogSpec& spec);
     const DialogSpec& spec() const { return *spec_; }
     Field* field(int id);
@@ -129,7 +132,7 @@ public:
     void set_shown_page(int page) { shown_page_ = page; }
     bool visible = false;  // shown by show_dialog or in a pane
 
-private:
+  private:
     const DialogSpec* spec_;
     std::map<int, Field> fields_;
     std::map<int, Grid> grids_;
@@ -138,8 +141,13 @@ private:
 };
 
 // Window flags, summed: 1 system menu, 2 minimise, 4 maximise, 32 status bar, 128 hidden.
-enum WindowFlag { window_system_menu = 1, window_minimise = 2, window_maximise = 4,
-                  window_status_bar = 32, window_hidden = 128 };
+enum WindowFlag {
+    window_system_menu = 1,
+    window_minimise = 2,
+    window_maximise = 4,
+    window_status_bar = 32,
+    window_hidden = 128
+};
 
 enum class WindowKind { root, main, pane };
 
@@ -155,11 +163,11 @@ struct Window {
     int width = 0, height = 0;  // inside size in pixels; panes: their size along the split
     int menu = 0;
     std::array<int, 4> toolbars{};
-    int parent = 0;             // panes: the window that was split
-    int dialog = 0;             // panes: the dialog shown in it, 0 for none
+    int parent = 0;  // panes: the window that was split
+    int dialog = 0;  // panes: the dialog shown in it, 0 for none
     int pane_options = 0;
-    int split_style = 0;        // a window that has been split: its style
-    std::array<int, 2> panes{}; // ... and its two panes
+    int split_style = 0;             // a window that has been split: its style
+    std::array<int, 2> panes{};      // ... and its two panes
     std::vector<int> status_widths;  // on the 0..9999 scale of the width, -1 for the rest
     std::vector<std::string> status_texts;
 };
@@ -174,8 +182,13 @@ struct PixelSize {
 
 // File dialog flags, summed: 1 a save dialog, 2 ask before overwriting, 8 the chosen file's
 // directory stays current, 32 a name without an extension gets one, 128 only existing files.
-enum FileFlag { file_save = 1, file_confirm_overwrite = 2, file_keep_directory = 8,
-                file_add_extension = 32, file_must_exist = 128 };
+enum FileFlag {
+    file_save = 1,
+    file_confirm_overwrite = 2,
+    file_keep_directory = 8,
+    file_add_extension = 32,
+    file_must_exist = 128
+};
 
 struct FileFilter {
     std::string description;
@@ -201,7 +214,7 @@ class Kit;
 // What a backend does where a person takes part. The headless one records and answers
 // from a script; the Qt one shows real windows.
 class Presenter {
-public:
+  public:
     virtual ~Presenter() = default;
     virtual Answer message_box(const MessageBox& box) = 0;
     // Shows a loaded dialog modally until the user closes it; returns the id of the
@@ -233,7 +246,7 @@ public:
 };
 
 class Kit {
-public:
+  public:
     explicit Kit(Presenter& presenter) : presenter_(&presenter) {}
     // Closes every window first, so that no window of the presenter outlives the values it
     // shows. The presenter must outlive the kit.
@@ -273,7 +286,10 @@ public:
     int grid_row_capacity(int grid) const;
     Grid* grid(int id);
 
-    // Modal interaction through the presenter.
+    // Modal interaction through the presenter. A box that only informs (OK alone) is shown
+    // once per user action: when the same message has been shown since the last event wait,
+    // it is answered OK without showing it again, so a check repeated inside one command
+    // cannot bury the user in identical boxes. Questions are always shown.
     Answer message_box(Buttons buttons, Icon icon, int default_button, const std::string& text,
                        const std::string& caption);
     int show_modal(int dialog_id);
@@ -337,7 +353,11 @@ public:
     // --- Events
     void enable_event(int kind) { enabled_events_.insert(kind); }
     bool event_enabled(int kind) const { return enabled_events_.count(kind) != 0; }
-    Event wait_event() { return presenter_->wait_event(*this); }
+    // Every event starts a new user action (see message_box), also the events that the wait
+    // of a dialog takes.
+    Event wait_event();
+    // Starts a new user action without an event wait.
+    void begin_action() { informed_in_action_.clear(); }
     // Waits the given hundredths of a second while window messages are served.
     void wait_hundredths(int hundredths) { presenter_->pause(*this, hundredths * 10); }
 
@@ -422,7 +442,7 @@ public:
     void draw_graph_set(const std::vector<float>& x, const std::vector<float>& y, int count);
     const GraphState& graph_state() const { return graph_; }
 
-private:
+  private:
     Dialog* current();
     const Dialog* current() const;
     Field* current_field(int id);
@@ -442,6 +462,7 @@ private:
     int current_window_ = 0;
     std::set<int> enabled_events_;
     int last_file_answer_ = 0;
+    std::vector<MessageBox> informed_in_action_;  // informing boxes shown in this action
 
     int surface_dialog_ = 0, surface_field_ = 0;
     DrawState state_;

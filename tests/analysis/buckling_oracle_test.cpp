@@ -253,7 +253,7 @@ TEST_F(BucklingCorpus, BandedFactorsAndShapesMatchTheDenseOracle) {
         mesh();
         const std::vector<double> forces = first_order_end_forces();
         if (forces.empty() || model.n_elements > 100 || !presenter.boxes.empty()) {
-            presenter.clear_records();
+            next_action();
             continue;
         }
         ++members;

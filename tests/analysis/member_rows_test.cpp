@@ -23,7 +23,7 @@ class MemberRowsTest : public SolveTest {
     // Fills the arrays as a solve does, then runs the check on fresh records.
     bool check() {
         fill_model_arrays(kit, model, fill_mode_analysis);
-        presenter.clear_records();
+        next_action();
         bool error_flag = false;
         check_member_rows(kit, model, error_flag);
         return error_flag;
@@ -115,8 +115,10 @@ TEST_F(MemberRowsTest, RowsBeyondTheCountsAreNotLookedAt) {
     model.n_supports = 1000;
     check_member_rows(kit, model, error_flag);
     EXPECT_TRUE(error_flag);
-    // All 21 load rows (point 99 or 0) and support rows 3..21 (point 0) fail.
-    EXPECT_EQ(presenter.boxes.size(), 21u + 19u);
+    // All 21 load rows (point 99 or 0) and support rows 3..21 (point 0) fail; within one
+    // action each of the three different messages is shown once.
+    EXPECT_EQ(presenter.boxes.size(), 3u);
+    for (const kit::MessageBox& box : presenter.boxes) EXPECT_EQ(box.caption, "ERROR");
 }
 
 TEST_F(MemberRowsTest, NumbersAreTakenAsTheLookupsTakeThem) {
@@ -138,7 +140,7 @@ TEST_F(MemberRowsTest, NumbersAreTakenAsTheLookupsTakeThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         model.node_load_data(1, 1) = c.number;
-        presenter.clear_records();
+        next_action();
         bool error_flag = false;
         check_member_rows(kit, model, error_flag);
         EXPECT_EQ(error_flag, std::string(c.text) != "");

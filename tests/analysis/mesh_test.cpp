@@ -116,19 +116,19 @@ TEST_F(MeshTest, NdivFromTheTorsionValuesIsTheNearestIntegerNotTheNextAbove) {
 
 TEST_F(MeshTest, TheWorkedExampleWithGivenTorsionValues) {
     // Iw = 1.259e11 mm^6, It = 2.01e5 mm^4: a section whose check fails keeps the values it
-    // has, so they are put in directly; each computation of ndiv then shows its box.
+    // has, so they are put in directly; each action that computes ndiv shows its box.
     set_section(1, no_flanges);
     model.section_data(1, sec_Iw) = 1.259e11;
     model.section_data(1, sec_It) = 2.01e5;
     add_beam(6000, 1);
     EXPECT_EQ(beam_divisions(kit, model, 1), 9);
     EXPECT_EQ(presenter.boxes.size(), 1u);
-    presenter.clear_records();
+    next_action();
     const double eps = max_element_eps(kit, model);
     EXPECT_EQ(model.n_elements, 9);
     EXPECT_NEAR(eps, 0.5224, 5e-5);
-    // Once for the count and once more for each element.
-    EXPECT_EQ(presenter.boxes.size(), 1u + 9u);
+    // The count and every element run the check again; the same box shows once.
+    EXPECT_EQ(presenter.boxes.size(), 1u);
     for (const auto& box : presenter.boxes) EXPECT_EQ(box.text, "Incorrect data section No.     1");
 }
 
@@ -268,7 +268,7 @@ TEST_F(MeshTest, SectionAndMaterialNumbersOutsideTheArraysReadAsZeros) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.section << " / " << c.material);
-        presenter.clear_records();
+        next_action();
         model.n_beams = 0;
         add_beam(6000, c.section, c.material);
         const int ndiv = beam_divisions(kit, model, 1);
@@ -297,21 +297,25 @@ TEST_F(MeshTest, SectionAndMaterialNumbersOutsideTheArraysReadAsZeros) {
     }
 }
 
-TEST_F(MeshTest, AFailingSectionShowsItsBoxAtEveryComputationOfNdiv) {
+TEST_F(MeshTest, AFailingSectionShowsItsBoxOnceInEachActionThatComputesNdiv) {
+    // Every computation of ndiv runs the section check again; within one user action the
+    // same box is shown only the first time.
     set_section(1, no_flanges);
     add_beam(3000, 1);
     add_beam(4000, 1);
     EXPECT_EQ(count_elements(kit, model), 20);  // lc = 0.2 L at a limit of 0.5
-    EXPECT_EQ(presenter.boxes.size(), 2u);
-    presenter.clear_records();
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Incorrect data section No.     1"});
     point_to_node(kit, model, 2);
-    EXPECT_EQ(presenter.boxes.size(), 2u);
-    presenter.clear_records();
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    next_action();
+    point_to_node(kit, model, 2);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    next_action();
     element_length(kit, model, 15);
     EXPECT_EQ(presenter.boxes.size(), 1u);
-    presenter.clear_records();
+    next_action();
     EXPECT_TRUE(std::isnan(max_element_eps(kit, model)));  // 0/0 in every element
-    EXPECT_EQ(presenter.boxes.size(), 2u + 20u);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
 }
 
 TEST_F(MeshTest, LargestEpsFollowsTheComparisonWithNotANumber) {
@@ -354,7 +358,7 @@ TEST_F(MeshTest, NdivRerunsTheSectionCheckAndRestoresValuesAfterAFailingSection)
     fill_model_arrays(kit, model, fill_mode_analysis);
     EXPECT_EQ(model.section_data(3, sec_A), 0.0);
     EXPECT_EQ(presenter.boxes.size(), 1u);
-    presenter.clear_records();
+    next_action();
     model.eps_t_limit = 0.5;
     count_elements(kit, model);
     EXPECT_NEAR(model.section_data(3, sec_A), 12800.0, 1e-9);

@@ -376,7 +376,7 @@ TEST_F(PinnedColumn, MemberThatIsNotHeldEndsTheSolveWithItsMessage) {
         support(1, 1, c.end_1);
         support(2, 3, c.end_3);
         put_row(beam_table, 2, {2, c.length_2, 1, 1});
-        presenter.clear_records();
+        next_action();
         solve();
         expect_ended_with(c.text, "Error");
         // The mesh of the solve stays, also after a failure.
@@ -476,7 +476,7 @@ TEST_F(PinnedColumn, SpringsAndBeddingHoldTheMemberAsSupportsDo) {
             add_beam_spring(1, 1, b[0], b[1], b[2], b[3], b[4], b[5]);
             add_beam_spring(2, 2, b[0], b[1], b[2], b[3], b[4], b[5]);
         }
-        presenter.clear_records();
+        next_action();
         view.shown.reset();
         ASSERT_TRUE(solve()) << first_box();
         EXPECT_TRUE(presenter.boxes.empty()) << first_box();
@@ -506,7 +506,7 @@ TEST_F(PinnedColumn, FailedModelCheckShowsOnlyItsBoxes) {
     const std::vector<kit::MessageBox> shown_boxes = presenter.boxes;
     ASSERT_FALSE(shown_boxes.empty());
     // Exactly the boxes of the model check itself.
-    presenter.clear_records();
+    next_action();
     bool error_flag = false;
     check_model(kit, model, check_mode_solve, error_flag);
     EXPECT_TRUE(error_flag);
@@ -532,7 +532,7 @@ TEST_F(PinnedColumn, RowThatNamesNoPartOfTheMemberEndsTheSolve) {
         put_row(*c.table, 2, c.row);
         model.n_elements = 77;
         model.n_nodes = 78;
-        presenter.clear_records();
+        next_action();
         solve();
         expect_ended_with(c.text, "ERROR");
         EXPECT_EQ(model.n_elements, 77);
@@ -550,6 +550,48 @@ TEST_F(PinnedColumn, SectionFailingItsCheckGoesOnWithZeroValuesToTheSingularStif
     EXPECT_EQ(presenter.boxes.back().text, singular);
     EXPECT_EQ(presenter.boxes.back().caption, "Error");
     EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+}
+
+// Twenty beams of an IPE 300 whose fillet radius of 25 mm is more than twice the flange
+// thickness: the section check warns at every computation of ndiv, thousands of times in one
+// solve, and the user sees the warning once.
+class WarnedTwentyBeams : public SolveTest {
+  protected:
+    void SetUp() override {
+        put_row(section_table, 1, {1, nan, 150, 10.7, 278.6, 7.1, 150, 10.7, 25});
+        steel();
+        beams(20, 20000);
+        support(1, 1, fork_fixed_u);
+        support(2, 21, fork);
+        add_point_load(1, 21, -100, 0, 0, 0);
+        for (int b = 1; b <= 20; ++b) add_beam_load(b, b, 0, 10, 0);
+        model.eps_t_limit = 0.09;  // 10 elements a beam
+    }
+    const std::string warning = "Ratio tflange/tw out of Limits - Section No.   1  ";
+};
+
+TEST_F(WarnedTwentyBeams, SolveShowsTheWarningOnceAndEverySolveGivesTheSameFactors) {
+    ASSERT_TRUE(solve()) << first_box();
+    EXPECT_EQ(model.n_elements, 200);
+    ASSERT_EQ(presenter.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
+    EXPECT_EQ(presenter.boxes[0].text, warning);
+    EXPECT_EQ(presenter.boxes[0].caption, "WARNING");
+    EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::information);
+    EXPECT_EQ(view.times_shown, 1);
+    const SolveResults first = results();
+    for (double mu : {first.mu_LT, first.mu_T, first.mu_BKy, first.mu_BKz})
+        EXPECT_TRUE(std::isfinite(mu) && mu > 0) << mu;
+
+    // The next Solve is another action: the warning comes once more, the numbers are the same.
+    next_action();
+    ASSERT_TRUE(solve()) << first_box();
+    EXPECT_EQ(box_texts(), std::vector<std::string>{warning});
+    EXPECT_EQ(results().mu_LT, first.mu_LT);
+    EXPECT_EQ(results().mu_T, first.mu_T);
+    EXPECT_EQ(results().mu_BKy, first.mu_BKy);
+    EXPECT_EQ(results().mu_BKz, first.mu_BKz);
+    EXPECT_EQ(results().w_max, first.w_max);
+    EXPECT_EQ(results().My_max, first.My_max);
 }
 
 }  // namespace

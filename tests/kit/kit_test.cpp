@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "kit/headless.h"
 
@@ -222,6 +224,92 @@ TEST_F(KitTest, CursorChangesAndClearRecords) {
     EXPECT_TRUE(presenter.cursors.empty());
     EXPECT_TRUE(presenter.boxes.empty());
     EXPECT_TRUE(presenter.dialogs.empty());
+}
+
+// One user action: what happens between two event waits.
+struct RepeatCase {
+    const char* name;
+    std::function<void(Kit&)> second;  // what comes after an OK box "Text"/"WARNING"
+    size_t shown;                      // boxes the presenter shows in all
+};
+
+TEST_F(KitTest, AnInformingBoxIsShownOncePerUserAction) {
+    const auto info = [](Kit& k) {
+        return k.message_box(Buttons::ok, Icon::information, 1, "Text", "WARNING");
+    };
+    const std::vector<RepeatCase> cases = {
+        {"the same box again", [&](Kit& k) { EXPECT_EQ(info(k), Answer::ok); }, 1},
+        {"the same box many times",
+         [&](Kit& k) {
+             for (int i = 0; i < 1000; ++i) info(k);
+         },
+         1},
+        {"another default button is the same message",
+         [](Kit& k) { k.message_box(Buttons::ok, Icon::information, 2, "Text", "WARNING"); }, 1},
+        {"another text",
+         [](Kit& k) { k.message_box(Buttons::ok, Icon::information, 1, "Text 2", "WARNING"); }, 2},
+        {"another caption",
+         [](Kit& k) { k.message_box(Buttons::ok, Icon::information, 1, "Text", "ERROR"); }, 2},
+        {"another icon",
+         [](Kit& k) { k.message_box(Buttons::ok, Icon::stop, 1, "Text", "WARNING"); }, 2},
+        {"a question with the same text and caption",
+         [](Kit& k) {
+             k.message_box(Buttons::yes_no, Icon::information, 1, "Text", "WARNING");
+             k.message_box(Buttons::yes_no, Icon::information, 1, "Text", "WARNING");
+         },
+         3},
+        {"after an event wait",
+         [&](Kit& k) {
+             presenter.push_event({event_command, 0, 40001, 0});
+             k.wait_event();
+             info(k);
+         },
+         2},
+        {"after a new action begun without a wait",
+         [&](Kit& k) {
+             k.begin_action();
+             info(k);
+         },
+         2},
+        {"between others",
+         [&](Kit& k) {
+             k.message_box(Buttons::ok, Icon::stop, 1, "Other", "ERROR");
+             info(k);
+             k.message_box(Buttons::ok, Icon::stop, 1, "Other", "ERROR");
+         },
+         2},
+    };
+    for (const RepeatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter.clear_records();
+        kit.begin_action();
+        info(kit);
+        c.second(kit);
+        ASSERT_EQ(presenter.boxes.size(), c.shown);
+        EXPECT_EQ(presenter.boxes[0].text, "Text");  // the first appearance stays first
+    }
+}
+
+TEST_F(KitTest, AQuestionIsShownEveryTimeAndGetsItsOwnAnswer) {
+    presenter.answer_next_box(Answer::yes);
+    presenter.answer_next_box(Answer::no);
+    EXPECT_EQ(kit.message_box(Buttons::yes_no, Icon::question, 1, "Go on?", "Question"),
+              Answer::yes);
+    EXPECT_EQ(kit.message_box(Buttons::yes_no, Icon::question, 1, "Go on?", "Question"),
+              Answer::no);
+    EXPECT_EQ(kit.message_box(Buttons::ok_cancel, Icon::question, 1, "Go on?", "Question"),
+              Answer::ok);
+    EXPECT_EQ(presenter.boxes.size(), 3u);
+}
+
+TEST_F(KitTest, ABoxNotShownAgainTakesNoScriptedAnswer) {
+    // The user answers only what is shown: the scripted answer goes to the next shown box.
+    presenter.answer_next_box(Answer::ok);
+    presenter.answer_next_box(Answer::no);
+    kit.message_box(Buttons::ok, Icon::information, 1, "Text", "WARNING");
+    EXPECT_EQ(kit.message_box(Buttons::ok, Icon::information, 1, "Text", "WARNING"), Answer::ok);
+    EXPECT_EQ(kit.message_box(Buttons::yes_no, Icon::question, 1, "Sure?", "Question"), Answer::no);
+    EXPECT_EQ(presenter.boxes.size(), 2u);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class CheckModelTest : public HeadlessTest {
             kit.select_dialog(t.page);
             kit.grid_clear(t.grid);
         }
-        presenter.clear_records();
+        next_action();
     }
 
     bool check(int mode) {
@@ -101,7 +101,7 @@ TEST_F(CheckModelTest, AValidModelPassesWithTheSuccessBoxOnlyInVerify) {
     EXPECT_EQ(presenter.boxes[0].caption, "Information");
     EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::information);
     EXPECT_EQ(presenter.boxes[0].buttons, kit::Buttons::ok);
-    presenter.clear_records();
+    next_action();
     EXPECT_FALSE(check(check_mode_solve));
     EXPECT_TRUE(presenter.boxes.empty());
 }
@@ -293,7 +293,7 @@ TEST_F(CheckModelTest, StatusShowsTheCountsAfterRenumberingInTheirFields) {
 TEST_F(CheckModelTest, OnlyStatusShowsTheDialog) {
     put_minimal_model(1);
     for (int mode : all_modes) {
-        presenter.clear_records();
+        next_action();
         check(mode);
         EXPECT_EQ(presenter.dialogs.size(), mode == check_mode_status ? 1u : 0u) << mode;
     }

@@ -156,7 +156,7 @@ TEST_F(FillModelArraysTest, ReadAndAnalysisModesComputeTheSectionValues) {
 TEST_F(FillModelArraysTest, TheFirstFailingSectionStopsTheSectionLoop) {
     for (int mode : {fill_mode_read, fill_mode_analysis}) {
         SCOPED_TRACE(mode);
-        presenter.clear_records();
+        next_action();
         put_section(1, 1, "A", rolled);
         put_section(2, 2, "B", invalid);
         put_section(3, 3, "C", welded);

@@ -177,7 +177,7 @@ TEST_F(SectionPropertiesTest, EachProportionRuleWarnsOnlyWithAFilletRadius) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        presenter.clear_records();
+        next_action();
         put_dimensions(6, c.dims);
         bool error_flag = true;
         section_properties(kit, model, 6, error_flag);
@@ -198,13 +198,13 @@ TEST_F(SectionPropertiesTest, InvalidDimensionsShowErrorBoxesAndKeepTheOldValues
         {"no flange thickness", {300, 0, 300, 10, 300, 0, 0}, 1},
         {"web and fillets wider than the flanges", {100, 10, 200, 60, 100, 10, 30}, 1},
         {"web wider than the narrower flange", {300, 10, 200, 12, 10, 10, 0}, 1},
-        {"both checks fail", {150, 0, 300, 10, 0, 0, 200}, 2},
+        {"both checks fail: the same box, shown once", {150, 0, 300, 10, 0, 0, 200}, 1},
         {"all zero", {0, 0, 0, 0, 0, 0, 0}, 1},
         {"flange thickness below eps", {300, 9e-21, 300, 10, 300, 9e-21, 0}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        presenter.clear_records();
+        next_action();
         put_dimensions(3, c.dims);
         put_old_values(3);
         bool error_flag = false;
@@ -236,7 +236,7 @@ TEST_F(SectionPropertiesTest, WidthCheckTakesTheFlangeThatIsThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.dims));
-        presenter.clear_records();
+        next_action();
         put_dimensions(1, c.dims);
         bool error_flag = false;
         section_properties(kit, model, 1, error_flag);
@@ -258,7 +258,7 @@ TEST_F(SectionPropertiesTest, NumbersOutsideTheArrayReadAsZerosAndFailWithOneBox
     for (int r = 1; r <= 20; ++r) put_dimensions(r, examples[0].dims);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.isec);
-        presenter.clear_records();
+        next_action();
         bool error_flag = false;
         section_properties(kit, model, c.isec, error_flag);
         EXPECT_TRUE(error_flag);

@@ -15,7 +15,7 @@
 namespace tarnovel::testing {
 
 class HeadlessTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessTest() {
         set_floating_point_environment();
         load_input_tables(kit);
@@ -33,6 +33,13 @@ protected:
             else
                 grid->put_double(column, row, values[c]);
         }
+    }
+
+    // What the next user action shows: the records so far are dropped, and a box already
+    // shown may be shown again.
+    void next_action() {
+        presenter.clear_records();
+        kit.begin_action();
     }
 
     std::vector<std::string> box_texts() const {

@@ -425,7 +425,7 @@ TEST_F(SystemViewTest, EpsLimitFieldShowsValuesInItsRangeAndKeepsItsTextOtherwis
     }
 }
 
-TEST_F(SystemViewTest, NdivWithAnInvalidSectionShowsItsBoxOncePerBeamAtEveryDrawing) {
+TEST_F(SystemViewTest, NdivWithAnInvalidSectionShowsItsBoxOnceAtEveryDrawing) {
     put_row(beam_table, 1, {1, 2000, 2, 1});
     put_row(beam_table, 2, {2, 3000, 1, 1});
     put_row(beam_table, 3, {3, 1000, 2, 1});
@@ -441,9 +441,10 @@ TEST_F(SystemViewTest, NdivWithAnInvalidSectionShowsItsBoxOncePerBeamAtEveryDraw
     set_check(1057, true);
     for (int drawing = 1; drawing <= 2; ++drawing) {
         SCOPED_TRACE(drawing);
-        presenter.clear_records();
+        next_action();
         const auto numbers = of(draw_symbols(), DrawOp::text, "magenta");
-        EXPECT_EQ(box_texts(), (std::vector<std::string>{message, message}));
+        // Two beams use the section: the same box within one drawing is shown once.
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{message}));
         EXPECT_EQ(texts_of(numbers), (std::vector<std::string>{"2", "2", "2"}));
         EXPECT_EQ(kit.current_dialog_id(), system_view_dialog_id);
     }

@@ -114,7 +114,7 @@ TEST_F(ModelFileIo, SaveThatFailsMidwayLeavesThePreviousFileByteForByte) {
     const int total_lines = static_cast<int>(lines_of(write_to_string()).size());
     for (int lines_written : {0, 3, 4, 6, 7, 12, total_lines - 1}) {
         make_file(path, old_text);
-        presenter.boxes.clear();
+        next_action();
         context_.wrap_sink = [lines_written](LineSink& file) {
             return std::make_unique<FailingSink>(file, lines_written);
         };
@@ -129,7 +129,7 @@ TEST_F(ModelFileIo, SaveThatFailsMidwayLeavesThePreviousFileByteForByte) {
     context_.wrap_sink = [total_lines](LineSink& file) {
         return std::make_unique<FailingSink>(file, total_lines);
     };
-    presenter.boxes.clear();
+    next_action();
     save(path);
     EXPECT_TRUE(presenter.boxes.empty());
     EXPECT_EQ(file_text(path), write_to_string());
@@ -142,10 +142,12 @@ TEST_F(ModelFileIo, FailureInTheHeaderLeavesTheTablesUnsorted) {
     save(dir_ / "beam.inp");
     EXPECT_EQ(int_cell(beam_table, 1, 1), 7);
     EXPECT_FALSE(fs::exists(dir_ / "beam.inp"));
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    next_action();
     context_.wrap_sink = [](LineSink& file) { return std::make_unique<FailingSink>(file, 5); };
     save(dir_ / "beam.inp");
     EXPECT_EQ(int_cell(beam_table, 1, 1), 2);  // sorted once the header was written
-    EXPECT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
 }
 
 TEST_F(ModelFileIo, SaveWhereNoFileCanBeWritten) {
@@ -155,7 +157,7 @@ TEST_F(ModelFileIo, SaveWhereNoFileCanBeWritten) {
     make_file(dir_ / "a_directory" / "inside.txt", "x");
     const fs::path targets[] = {dir_ / "missing" / "beam.inp", dir_ / "a_directory", dir_ / ""};
     for (const fs::path& target : targets) {
-        presenter.boxes.clear();
+        next_action();
         save(target);
         EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(target)}) << target;
     }
@@ -200,7 +202,7 @@ TEST_F(ModelFileIo, SaveThenOpenGivesTheModel) {
     put_drawn_model();
     put_row(beam_load_table, 1, {1, 0.0, -8.5, -150.0});
     fill_model_arrays(kit, model, fill_mode_draw);
-    presenter.boxes.clear();
+    next_action();
     save(dir_ / "beam.inp");
     open(dir_ / "beam.inp");
     EXPECT_TRUE(presenter.boxes.empty());
@@ -213,7 +215,7 @@ TEST_F(ModelFileIo, OpenWhatIsNoReadableFile) {
     fs::create_directory(dir_ / "folder.inp");
     for (const fs::path& path : {dir_ / "missing.inp", dir_ / "folder.inp", fs::path("/dev/null"),
                                  fs::path("/dev/zero")}) {
-        presenter.boxes.clear();
+        next_action();
         open(path);
         EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(path)}) << path;
         EXPECT_EQ(model.eps_t_limit, 0.5);

@@ -44,7 +44,7 @@ TEST_F(MalformedModelFile, VeryLongLines) {
     EXPECT_FALSE(open_text(file));
     EXPECT_EQ(box_texts(), std::vector<std::string>{error_text});
     // Blanks of 8 MB before a record's values and a value of 8 MB.
-    presenter.boxes.clear();
+    next_action();
     file = text;
     file.insert(file.find("  1     4000.0"), std::string(8 << 20, ' '));
     EXPECT_TRUE(open_text(file));
@@ -62,7 +62,7 @@ TEST_F(MalformedModelFile, CountsBeyondTheTables) {
         int n_beams;
     } cases[] = {{"1000000000", 20}, {"99999", 20}, {"  -99999", 0}, {"   21", 20}};
     for (const auto& c : cases) {
-        presenter.boxes.clear();
+        next_action();
         std::string file = text;
         file.replace(at, 4, c.count);
         EXPECT_FALSE(open_text(file)) << c.count;
@@ -137,7 +137,7 @@ TEST_F(MalformedModelFile, RandomDamageNeverCrashesAndAlwaysEndsInAKnownState) {
             }
             if (file.empty()) file = "x";
         }
-        presenter.boxes.clear();
+        next_action();
         const bool complete = open_text(file);
         if (!complete) {
             ASSERT_FALSE(presenter.boxes.empty()) << round;

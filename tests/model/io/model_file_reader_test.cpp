@@ -99,7 +99,7 @@ TEST_F(ModelFileReader, VersionTest) {
     const std::size_t line2 = text.find("\r\n") + 2;
     text.erase(line2, text.find("\r\n", line2) - line2);
     for (const auto& c : cases) {
-        presenter.boxes.clear();
+        next_action();
         std::string file = text;
         file.insert(line2, c.line);
         ASSERT_TRUE(open_text(file)) << c.line;
@@ -202,7 +202,7 @@ TEST_F(ModelFileReader, KeywordLines) {
     const std::string text = data_file("two_beams_v120.inp");
     const std::size_t at = text.find("*SECTIONS");
     for (const auto& c : cases) {
-        presenter.boxes.clear();
+        next_action();
         std::string file = text;
         file.replace(at, 9, c.keyword);
         EXPECT_EQ(open_text(file), c.accepted) << c.keyword;
@@ -233,7 +233,7 @@ TEST_F(ModelFileReader, CountLines) {
     const std::string text = data_file("two_beams_v120.inp");
     const std::size_t at = text.find("*BEAMLOADS\r\n   1") + 12;
     for (const auto& c : cases) {
-        presenter.boxes.clear();
+        next_action();
         std::string file = text;
         file.replace(at, 4, c.count);
         const bool complete = open_text(file);
@@ -372,7 +372,7 @@ TEST_F(ModelFileReader, FileEndingEarly) {
                  {"*BEAMLOADS\r\n   1\r\n", false},
                  {"*BEAMLOADS\r\n   1\r\n  2         0.00        -8.50", false}};
     for (const auto& c : cases) {
-        presenter.boxes.clear();
+        next_action();
         const std::size_t cut = text.find(c.end_after) + std::string(c.end_after).size();
         EXPECT_EQ(open_text(text.substr(0, cut)), c.complete) << c.end_after;
         if (c.complete) {

@@ -17,7 +17,7 @@ class ModelFileRoundTrip : public ModelFileTest {
     void save_and_open() {
         fill_model_arrays(kit, model, fill_mode_draw);
         text_ = write_to_string();
-        presenter.boxes.clear();
+        next_action();
         ASSERT_TRUE(open_text(text_)) << text_;
     }
 

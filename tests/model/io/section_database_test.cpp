@@ -147,7 +147,7 @@ TEST_F(SectionDatabase, CountsAndBrokenLayouts) {
         {"title\n2\nX 1 2 *** 4 5 6 7\nIPE300 150 10.7 278.6 7.1 150 10.7 15\n", false},
     };
     for (const auto& c : cases) {
-        presenter.boxes.clear();
+        next_action();
         new_model(kit, model);
         put_section(1, "IPE300");
         read(c.database);
