@@ -38,10 +38,11 @@ std::string bare_file_name(const std::string& path) {
 
 void open_model_file(Program& program) {
     kit::Kit& kit = program.kit;
-    // The model is emptied first, so a cancelled dialog leaves it empty.
-    new_model(kit, program.model);
     kit.select_file(open_filters, open_flags, program.open_file_name, "Select File To Load");
+    // A cancelled dialog changes nothing: emptying the model before it would let the next
+    // Save write the empty model over the file still named in the status bar.
     if (kit.last_file_dialog_answer() != 1) return;
+    new_model(kit, program.model);
     kit.select_window(program.main_window_id);
     kit.set_status_text(1, bare_file_name(program.open_file_name));
     program.open_file_whole =

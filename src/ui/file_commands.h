@@ -11,9 +11,9 @@ namespace tarnovel {
 // blanks.
 std::string bare_file_name(const std::string& path);
 
-// Empties the model, asks for a model file and reads it; after OK the bare file name goes
-// into the status bar and the system view is drawn again, also when reading failed. A
-// cancelled dialog leaves the model empty and changes nothing else.
+// Asks for a model file and reads it into the emptied model; after OK the bare file name
+// goes into the status bar and the system view is drawn again, also when reading failed. A
+// cancelled dialog changes nothing.
 void open_model_file(Program& program);
 
 // Writes the tables to the file last opened; before any Open, and after an Open whose file

@@ -1,10 +1,16 @@
 // Open, Save and Save As: the file dialogs, the status bar and which file is written.
 #include "ui/file_commands.h"
 
+#include <limits>
+
+#include "model/fill_model_arrays.h"
 #include "support/program_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace tarnovel::testing {
 namespace {
+
+constexpr double blank = std::numeric_limits<double>::quiet_NaN();  // leaves a cell empty
 
 TEST(BareFileName, CharactersAfterTheLastSlashWithoutTrailingBlanks) {
     struct Case {
@@ -77,8 +83,9 @@ TEST_F(FileCommandsTest, OpenAsksForAnExistingFileAndReadsIt) {
     EXPECT_TRUE(presenter.boxes.empty());
 }
 
-TEST_F(FileCommandsTest, OpenThenCancelLeavesTheModelEmptyAndTheRestAsItWas) {
-    open_model(copy_model("single_span_udl.inp", "beam1.inp"));
+TEST_F(FileCommandsTest, OpenThenCancelChangesNothingAndSaveKeepsTheFile) {
+    const fs::path file = copy_model("single_span_udl.inp", "beam1.inp");
+    open_model(file);
     edit_field(103, 1119, "0.3");
     button(1019);
     expect_eps_field("0.300");
@@ -86,14 +93,71 @@ TEST_F(FileCommandsTest, OpenThenCancelLeavesTheModelEmptyAndTheRestAsItWas) {
     probe([&](kit::Kit& k) { revision = surface_revision(k, 103, system_view_field); });
     presenter.answer_next_file_dialog(std::nullopt);
     command(40004);
-    expect_beam_rows(0);
+    expect_beam_rows(1);
     expect_status("beam1.inp");
     expect_eps_field("0.300");
     probe([&](kit::Kit& k) { EXPECT_EQ(surface_revision(k, 103, system_view_field), revision); });
-    // The next drawing shows the emptied model and New's setting.
+    // The next drawing still shows the model and its setting, and Save writes the model, not
+    // an empty one, over the file.
     repaint_pane(103, kit::event_resize);
-    expect_eps_field("0.500");
+    expect_eps_field("0.300");
+    expect_beam_rows(1);
+    command(40005);
+    open_model(file);
+    expect_beam_rows(1);
     EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
+}
+
+// Open called on a program whose every table holds something: Cancel keeps all of it.
+class CancelledOpenTest : public ProgramTest {
+  protected:
+    std::vector<std::string> all_cells() {
+        std::vector<std::string> cells;
+        for (const TableInfo& t : all_tables) {
+            const kit::Grid* grid = kit.dialog(t.page)->grid(t.grid);
+            for (int row = 1; row <= grid->rows(); ++row)
+                for (int column = 1; column <= grid->columns(); ++column)
+                    cells.push_back(grid->shown_text(column, row));
+        }
+        return cells;
+    }
+    std::vector<int> counts() const {
+        std::vector<int> n;
+        for (const TableInfo& t : all_tables) n.push_back(program.model.*t.count);
+        n.push_back(program.model.n_points);
+        return n;
+    }
+};
+
+TEST_F(CancelledOpenTest, TablesCountsEpsLimitAndBothFileNamesStayAsTheyWere) {
+    put_row(beam_table, 1, {2, 3000, 1, 1});
+    put_row(beam_table, 2, {1, 4000, 1, 1});
+    put_row(material_table, 1, {1, 210000, 0.3, 235});
+    put_row(section_table, 1, {1, blank, 150, 10.7, 278.6, 7.1, 150, 10.7, 15});
+    put_row(support_table, 1, {1, 1, 1, 1, 1, 0, 0, 0});
+    put_row(node_spring_table, 1, {2, 1, 2, 3, 4, 5, 6});
+    put_row(beam_spring_table, 1, {1, 1, 2, 3, 4, 5, 6});
+    put_row(node_load_table, 1, {3, -100, 10, 0, 5});
+    put_row(beam_load_table, 1, {2, 0, 10, 0});
+    fill_model_arrays(kit, program.model, fill_mode_draw);
+    program.model.eps_t_limit = 0.3;
+    program.open_file_name = "/models/a.inp";
+    program.save_file_name = "/models/b.inp";
+    const std::vector<std::string> cells = all_cells();
+    const std::vector<int> n = counts();
+    ASSERT_EQ(n[0], 2);
+
+    presenter.answer_next_file_dialog(std::nullopt);
+    open_model_file(program);
+    ASSERT_EQ(presenter.file_requests.size(), 1u);
+    EXPECT_EQ(all_cells(), cells);
+    EXPECT_EQ(counts(), n);
+    EXPECT_EQ(program.model.eps_t_limit, 0.3);
+    EXPECT_EQ(program.model.beam_lengths(1), 4000.0);  // sorted by the fill
+    EXPECT_EQ(program.open_file_name, "/models/a.inp");
+    EXPECT_EQ(program.save_file_name, "/models/b.inp");
+    EXPECT_TRUE(presenter.boxes.empty());
 }
 
 TEST_F(FileCommandsTest, OpenOfABadFileStillNamesItAndDrawsAgain) {
