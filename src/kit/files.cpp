@@ -1,4 +1,5 @@
-// File dialogs: the filter list, the extension rule and the current directory.
+// File dialogs: the filter list, the extension rule and the current directory; documents
+// handed to the desktop's viewer.
 #include <filesystem>
 #include <system_error>
 
@@ -51,6 +52,12 @@ bool Kit::select_file(const std::string& filter_list, int flags, std::string& na
     else if (!before.empty())
         std::filesystem::current_path(before, error);
     return true;
+}
+
+bool Kit::open_document(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    return presenter_->open_document(path);
 }
 
 }  // namespace kit

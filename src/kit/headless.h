@@ -27,11 +27,12 @@ struct ShownDialog {
 // Thrown by the headless wait when the program keeps waiting after its script has run out
 // and a close request was not taken: a test fails instead of hanging.
 struct ScriptExhausted : std::runtime_error {
-    ScriptExhausted() : std::runtime_error("the event script ran out and the program still waits") {}
+    ScriptExhausted()
+        : std::runtime_error("the event script ran out and the program still waits") {}
 };
 
 class HeadlessPresenter : public Presenter {
-public:
+  public:
     // The answer of the next message box; unscripted boxes are answered OK.
     void answer_next_box(Answer answer) { box_answers_.push_back(answer); }
     // What the next modal dialog does before it closes: edit its fields through the kit
@@ -61,7 +62,10 @@ public:
     void pause(Kit&, int milliseconds) override { pauses.push_back(milliseconds); }
     ScreenSize screen_size() const override { return screen_; }
     std::optional<std::string> select_file(Kit& kit, const FileRequest& request) override;
-    void open_document(const std::string& path) override { documents.push_back(path); }
+    bool open_document(const std::string& path) override {
+        documents.push_back(path);
+        return viewer_available;
+    }
     void dialog_shown(Kit&, int dialog, ShowMode mode) override;
 
     void clear_records();
@@ -70,13 +74,14 @@ public:
     std::vector<MessageBox> boxes;
     std::vector<ShownDialog> dialogs;  // modal dialogs
     std::vector<Cursor> cursors;
-    std::vector<Event> events;         // every event the program was given, in order
+    std::vector<Event> events;  // every event the program was given, in order
     std::vector<FileRequest> file_requests;
-    std::vector<std::string> documents;
-    std::vector<int> pauses;           // milliseconds
+    std::vector<std::string> documents;           // documents handed to the viewer
+    bool viewer_available = true;                 // whether a viewer opens them
+    std::vector<int> pauses;                      // milliseconds
     std::vector<std::pair<int, ShowMode>> shown;  // dialogs shown modeless or semi-modeless
 
-private:
+  private:
     std::deque<Answer> box_answers_;
     std::deque<DialogScript> dialog_answers_;
     std::deque<Action> events_;

@@ -229,8 +229,9 @@ class Presenter {
     virtual ScreenSize screen_size() const = 0;
     // The file dialog: the full path after OK, nothing after Cancel.
     virtual std::optional<std::string> select_file(Kit& kit, const FileRequest& request) = 0;
-    // Opens a document in the desktop's viewer for its kind and returns at once.
-    virtual void open_document(const std::string& path) = 0;
+    // Opens a document in the desktop's viewer for its kind and returns at once; false when
+    // no viewer could be started for it.
+    virtual bool open_document(const std::string& path) = 0;
     // The pixel size of a picture image, nothing when it is missing or unreadable. By
     // default from the PNG file's header.
     virtual std::optional<PixelSize> image_size(const std::string& path) const;
@@ -369,7 +370,9 @@ class Kit {
                      const std::string& title);
     // 1 when the last file dialog was closed with OK, else 0.
     int last_file_dialog_answer() const { return last_file_answer_; }
-    void open_document(const std::string& path) { presenter_->open_document(path); }
+    // Opens a document in the desktop's viewer and returns at once; false when the file does
+    // not exist or no viewer could open it.
+    bool open_document(const std::string& path);
 
     // --- Drawing into a picture field of the current dialog
     // Makes that field the drawing surface; false (and no surface) when it is none.

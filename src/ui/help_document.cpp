@@ -8,7 +8,11 @@ std::string help_document_name(int help_language) {
 
 void show_help_document(Program& program) {
     // Always under start_dir: the file dialogs may have moved the current directory.
-    program.kit.open_document(start_dir_path(program, help_document_name(program.help_language)));
+    const std::string path = start_dir_path(program, help_document_name(program.help_language));
+    // Without a word the user would not know why Help did nothing.
+    if (!program.kit.open_document(path))
+        program.kit.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
+                                help_not_opened_text + ('\r' + path), "Error");
 }
 
 }  // namespace tarnovel

@@ -115,6 +115,7 @@ class OptionsTest : public ProgramRunTest {
   public:
     OptionsTest() {
         write_pictures();
+        for (const char* language : {"en", "de"}) std::ofstream(help(language)) << "%PDF-1.4\n";
         accept_terms();
     }
     void options(int entry, int closing_button) {
@@ -163,6 +164,34 @@ TEST_F(OptionsTest, TheOptionsWaitDropsCommandsAndCloseRequests) {
     probe([](kit::Kit& k) { EXPECT_NE(window_of_kind(k, kit::WindowKind::main), nullptr); });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(presenter.documents.empty());
+}
+
+struct HelpFailureCase {
+    const char* name;
+    bool document_there;
+    bool viewer_available;
+};
+
+TEST_F(OptionsTest, HelpThatCannotOpenItsDocumentSaysSoAndNamesTheFile) {
+    const HelpFailureCase cases[] = {
+        {"no document", false, true}, {"no viewer", true, false}, {"neither", false, false}};
+    for (const HelpFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::HeadlessPresenter headless;
+        kit::Kit k(headless);
+        Program program(k);
+        program.start_dir = dir.string();
+        headless.viewer_available = c.viewer_available;
+        if (!c.document_there) fs::remove(help("en"));
+        show_help_document(program);
+        EXPECT_EQ(headless.documents.size(), c.document_there ? 1u : 0u);
+        ASSERT_EQ(headless.boxes.size(), 1u);
+        const kit::MessageBox& box = headless.boxes[0];
+        EXPECT_EQ(box.text, "No viewer could open the help document:\r" + help("en"));
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.buttons, kit::Buttons::ok);
+        std::ofstream(help("en")) << "%PDF-1.4\n";
+    }
 }
 
 TEST_F(OptionsTest, HelpOpensFromTheStartDirectoryAfterAFileDialogMovedAway) {

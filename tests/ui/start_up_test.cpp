@@ -65,7 +65,11 @@ TEST_F(StartUpTest, WithABlankStartDirTheFilesAreLookedForInTheRootDirectory) {
     accept_terms();
     command(40007);
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(presenter.documents, std::vector<std::string>{"/Tarnovel_Help_en.pdf"});
+    // No help document lies in the root directory: the box names where it was looked for.
+    EXPECT_TRUE(presenter.documents.empty());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "No viewer could open the help document:\r/Tarnovel_Help_en.pdf");
 }
 
 TEST_F(StartUpTest, RefusedTermsEndTheProgramBeforeAnyDrawing) {

@@ -124,9 +124,8 @@ std::optional<std::string> QtPresenter::select_file(Kit& kit, const FileRequest&
     return run_file_dialog(request, dialog_parent());
 }
 
-void QtPresenter::open_document(const std::string& path) {
-    // A missing document or viewer is not the program's to report.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool QtPresenter::open_document(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 std::optional<PixelSize> QtPresenter::image_size(const std::string& path) const {

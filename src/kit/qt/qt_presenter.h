@@ -33,7 +33,7 @@ class QtPresenter : public Presenter {
     void pause(Kit& kit, int milliseconds) override;
     ScreenSize screen_size() const override;
     std::optional<std::string> select_file(Kit& kit, const FileRequest& request) override;
-    void open_document(const std::string& path) override;
+    bool open_document(const std::string& path) override;
     std::optional<PixelSize> image_size(const std::string& path) const override;
     PixelSize field_pixels(const Kit& kit, int dialog, int field) const override;
     void windows_changed(Kit& kit) override;
