@@ -238,9 +238,13 @@ void draw_system_view(Program& program) {
     Picture pic = point_positions(m);
     set_up_units(kit, m, pic);
     kit.clear_area();
-    draw_member_line(kit, pic);
-    draw_symbols(kit, m, pic);
-    draw_numbers(kit, m, pic);
+    // Without beams there is no member to show: point 1 alone would stand as a cut-off
+    // cross and number at the left edge of the empty range.
+    if (m.n_beams > 0) {
+        draw_member_line(kit, pic);
+        draw_symbols(kit, m, pic);
+        draw_numbers(kit, m, pic);
+    }
 
     // The field refuses a value outside its range and keeps the text it shows.
     kit.put_double(eps_t_field, m.eps_t_limit);

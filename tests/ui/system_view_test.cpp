@@ -465,28 +465,33 @@ TEST_F(SystemViewTest, NdivNumbersAreTheDivisionsStoredForEachBeam) {
     EXPECT_LT(program.model.beam_refs(1, 3), program.model.beam_refs(3, 3));
 }
 
+TEST_F(SystemViewTest, WithoutBeamsTheViewIsEmpty) {
+    // Rows that name point 1 would otherwise draw at the left edge of the empty range.
+    put_row(support_table, 1, {1, 1, 1, 1, 1, 0, 0, 0});
+    put_row(node_spring_table, 1, {1, 1, 0, 0, 0, 0, 0});
+    put_row(node_load_table, 1, {1, 0, 10, 0, 0});
+    for (int id : all_boxes) set_check(id, true);
+    draw_system_view(program);
+    EXPECT_TRUE(drawn_items().empty());
+    EXPECT_EQ(field_text(1119), "0.100");
+    set_start_up_boxes();
+    draw_system_view(program);
+    EXPECT_TRUE(drawn_items().empty());
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
 TEST_F(SystemViewTest, ZeroTotalLengthDrawsNoVisibleMemberAndDoesNotFail) {
-    struct Case {
-        const char* name;
-        std::vector<double> lengths;
-    };
-    const Case cases[] = {{"no beams", {}}, {"lengths of 0", {0, 0}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (size_t i = 0; i < c.lengths.size(); ++i)
-            put_row(beam_table, static_cast<int>(i) + 1,
-                    {static_cast<double>(i) + 1, c.lengths[i], 1, 1});
-        for (int id : all_boxes) set_check(id, true);
-        const auto items = draw_symbols();
-        EXPECT_EQ(member_line.x1, member_line.x2);
-        // The empty range falls back to the kit's own units.
-        EXPECT_EQ(member_line.view.x1, 0);
-        EXPECT_EQ(member_line.view.x2, 1);
-        const int n_points = static_cast<int>(c.lengths.size()) + 1;
-        EXPECT_EQ(of(items, DrawOp::marker, "black").size(), static_cast<size_t>(n_points));
-        for (const DrawItem& item : items) EXPECT_EQ(item.x1, 0);
-        EXPECT_EQ(field_text(1119), "0.100");
-    }
+    put_row(beam_table, 1, {1, 0, 1, 1});
+    put_row(beam_table, 2, {2, 0, 1, 1});
+    for (int id : all_boxes) set_check(id, true);
+    const auto items = draw_symbols();
+    EXPECT_EQ(member_line.x1, member_line.x2);
+    // The empty range falls back to the kit's own units.
+    EXPECT_EQ(member_line.view.x1, 0);
+    EXPECT_EQ(member_line.view.x2, 1);
+    EXPECT_EQ(of(items, DrawOp::marker, "black").size(), 3u);
+    for (const DrawItem& item : items) EXPECT_EQ(item.x1, 0);
+    EXPECT_EQ(field_text(1119), "0.100");
 }
 
 TEST_F(SystemViewTest, PointPositionsAreSummedInSinglePrecision) {
