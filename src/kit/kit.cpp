@@ -294,10 +294,11 @@ void Kit::set_empty_values(int integer, float /*single*/, double real) {
     empty_real_ = real;
 }
 
-void Kit::show_dialog(int id, ShowMode mode) {
+void Kit::show_dialog(int id, ShowMode mode, std::optional<int> x) {
     Dialog* d = dialog(id);
     if (d == nullptr) return;
     d->visible = true;
+    d->shown_x = x;
     presenter_->dialog_shown(*this, id, mode);
 }
 

@@ -131,6 +131,9 @@ class Dialog {
     int shown_page() const { return shown_page_; }  // tab dialogs: the page shown
     void set_shown_page(int page) { shown_page_ = page; }
     bool visible = false;  // shown by show_dialog or in a pane
+    // Where show_dialog placed its left edge on the 0..9999 scale of the screen's width;
+    // nothing: centred.
+    std::optional<int> shown_x;
 
   private:
     const DialogSpec* spec_;
@@ -299,7 +302,9 @@ class Kit {
     Presenter& presenter() { return *presenter_; }
 
     // --- Dialogs shown outside panes
-    void show_dialog(int id, ShowMode mode);  // modeless or semi-modeless, centred
+    // Modeless or semi-modeless; centred, or with its left edge at x on the 0..9999 scale of
+    // the screen's width and centred vertically.
+    void show_dialog(int id, ShowMode mode, std::optional<int> x = std::nullopt);
     void hide_dialog(int id);
     // Drop-down lists of the current dialog: the selected entry, 1 for the first.
     int get_choice(int field) const;

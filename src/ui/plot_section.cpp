@@ -93,7 +93,7 @@ void plot_section_dialog(Program& program) {
     kit.load_dialog(plot_section_dialog_id);
     kit.select_dialog(plot_section_dialog_id);
     kit.put_choice_entries(section_list_field, list, 1);
-    kit.show_dialog(plot_section_dialog_id, kit::show_semi_modeless);
+    kit.show_dialog(plot_section_dialog_id, kit::show_semi_modeless, dialog_x_position);
     // The main window's commands, buttons, repaints and close request that arrive while the
     // dialog is shown are taken here and dropped.
     for (;;) {

@@ -12,6 +12,9 @@ namespace tarnovel {
 
 constexpr int system_view_dialog_id = 103;
 constexpr int picture_pane_dialog_id = 111;
+// The results and Plot Section dialogs open near the left edge of the screen (on the kit's
+// 0..9999 scale of its width), centred vertically.
+constexpr int dialog_x_position = 116;
 
 struct Program {
     explicit Program(kit::Kit& k) : kit(k) {}

@@ -44,7 +44,7 @@ void ResultsDialog::show_results_dialog(const std::vector<double>& node_deflecti
     Model& model = program_.model;
     kit.load_dialog(results_dialog_id);
     kit.select_dialog(results_dialog_id);
-    kit.show_dialog(results_dialog_id, kit::show_semi_modeless);
+    kit.show_dialog(results_dialog_id, kit::show_semi_modeless, dialog_x_position);
     put_values(kit, model, results);
     for (int box : {box_deflection, box_Nx, box_My}) kit.put_checked(box, true);
     for (;;) {

@@ -233,7 +233,10 @@ TEST_F(LoopTest, TabChangeShowsThePagePictureAndTheLogos) {
 TEST_F(LoopTest, SolveShowsTheResultsDialogUntilCancelAndTheLoopGoesOn) {
     start_with_model();
     command(40101);
-    probe([](kit::Kit& k) { EXPECT_TRUE(k.is_loaded(117)); });
+    probe([](kit::Kit& k) {
+        ASSERT_TRUE(k.is_loaded(117));
+        EXPECT_EQ(k.dialog(117)->shown_x, std::optional<int>(116));  // near the left edge
+    });
     push({kit::event_push_button, 117, 2, 0});
     probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(117)); });
     command(40006);  // reaches the loop again: the program ends

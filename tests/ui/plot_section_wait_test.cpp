@@ -82,6 +82,7 @@ TEST_F(PlotSectionWaitTest, ShowsTheSectionsOfTheOpenedModel) {
     probe([](kit::Kit& k) {
         const kit::Dialog* d = k.dialog(plot_dialog);
         ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->shown_x, std::optional<int>(116));  // near the left edge, not centred
         EXPECT_EQ(d->field(1059)->entries, std::vector<std::string>{" 1 "});
         EXPECT_EQ(d->field(1070)->text, "IPE300         ");
         EXPECT_EQ(d->field(1063)->text, "30.00");

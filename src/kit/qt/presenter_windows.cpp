@@ -1,6 +1,9 @@
 // The presenter's windows: the main window with its panes and the dialogs shown in windows
 // of their own, kept in step with the kit.
 #include <QApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "kit/qt/dialog_view.h"
 #include "kit/qt/dialog_window.h"
@@ -87,6 +90,20 @@ void QtPresenter::wire_view(DialogView* view) {
                      [this](const Event& event) { post(event); });
 }
 
+namespace {
+
+// The window's left edge at x on the 0..9999 scale of the screen's width, centred vertically.
+void place_on_screen(QWidget* window, int x) {
+    QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const int left = area.x() + static_cast<int>(std::lround(x * area.width() / 9999.0));
+    const int top = area.y() + std::max(0, (area.height() - window->frameGeometry().height()) / 2);
+    window->move(left, top);
+}
+
+}  // namespace
+
 void QtPresenter::dialog_shown(Kit& kit, int dialog, ShowMode mode) {
     kit_ = &kit;
     close_dialog_window(dialog);
@@ -104,6 +121,7 @@ void QtPresenter::dialog_shown(Kit& kit, int dialog, ShowMode mode) {
     dialog_windows_[dialog] = window;
     dialog_modes_[dialog] = mode;
     window->show();
+    if (const std::optional<int> x = kit.dialog(dialog)->shown_x) place_on_screen(window, *x);
     window->raise();
     window->activateWindow();
 }
