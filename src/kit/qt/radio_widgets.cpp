@@ -1,7 +1,6 @@
 #include "kit/qt/radio_widgets.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -13,9 +12,9 @@ QColor colour_of(const RGB& c) {
 }
 
 // A push-like button takes its text colour as a push button does, a round one as a label.
-// A round button's background fills its field; a push-like button shows its background
-// only while it is down, so that the face tells which button of the group is set.
-void apply_colours(QWidget* widget, const FieldSpec& spec, bool down) {
+// A round button's background fills its field; a push-like button's background is its face,
+// set or not (the style draws a set button pressed in).
+void apply_colours(QWidget* widget, const FieldSpec& spec) {
     if (!spec.has_text_colour && !spec.has_background) return;
     const QPalette::ColorRole text = spec.push_like ? QPalette::ButtonText : QPalette::WindowText;
     QPalette palette = widget->palette();
@@ -24,8 +23,7 @@ void apply_colours(QWidget* widget, const FieldSpec& spec, bool down) {
         palette.setColor(QPalette::Disabled, text, colour_of(spec.text_colour));
     }
     if (spec.has_background && spec.push_like) {
-        const QColor face = QApplication::palette(widget).color(QPalette::Button);
-        palette.setColor(QPalette::Button, down ? colour_of(spec.background) : face);
+        palette.setColor(QPalette::Button, colour_of(spec.background));
     } else if (spec.has_background) {
         palette.setColor(QPalette::Window, colour_of(spec.background));
         widget->setAutoFillBackground(true);
@@ -50,7 +48,7 @@ QWidget* make_radio_button(const FieldSpec& spec, QWidget* parent) {
     // of the dialog one group.
     button->setAutoExclusive(false);
     button->setChecked(spec.checked);
-    apply_colours(button, spec, spec.checked);
+    apply_colours(button, spec);
     return button;
 }
 
@@ -61,7 +59,7 @@ void show_radio_button(QWidget* widget, const Field& field) {
     if (button->text() != text) button->setText(text);
     button->setChecked(field.checked);
     button->setEnabled(field.enabled);
-    apply_colours(button, *field.spec, field.checked);
+    apply_colours(button, *field.spec);
 }
 
 void connect_radio_button(QWidget* widget, QObject* context, std::function<void()> clicked) {

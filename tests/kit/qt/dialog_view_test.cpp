@@ -149,6 +149,20 @@ TEST_F(DialogViewTest, UserEditsOfANumberFieldGoThroughTheKitsCheck) {
     }
 }
 
+TEST_F(DialogViewTest, TheLtModeButtonHasItsGreenFaceSetOrNot) {
+    DialogView& v = show(117);
+    auto* lt = qobject_cast<QPushButton*>(v.field_widget(1103));
+    ASSERT_NE(lt, nullptr);
+    kit.select_dialog(117);
+    for (int set : {1, 2, 1}) {
+        kit.put_radio_button(1103, set);
+        v.sync();
+        EXPECT_EQ(lt->isChecked(), set == 1);
+        EXPECT_EQ(lt->palette().color(QPalette::Button), QColor(0, 255, 0)) << set;
+        EXPECT_EQ(lt->palette().color(QPalette::ButtonText), QColor(0, 191, 0)) << set;
+    }
+}
+
 TEST_F(DialogViewTest, CheckBoxesAndListsTellTheKit) {
     DialogView& v = show(115);
     auto* list = qobject_cast<QComboBox*>(v.field_widget(1125));
