@@ -276,6 +276,15 @@ bool Kit::user_edit_field(int dialog_id, int id, const std::string& text) {
     return true;
 }
 
+void Kit::user_empty_cells(int dialog_id, int grid_id,
+                           const std::vector<std::array<int, 2>>& cells) {
+    Dialog* d = dialog(dialog_id);
+    Grid* g = d ? d->grid(grid_id) : nullptr;
+    if (g == nullptr) return;
+    for (const auto& [column, row] : cells)
+        if (g->valid(column, row)) g->clear_cell(column, row);
+}
+
 Event Kit::user_show_page(int tab_dialog, int page) {
     Dialog* d = dialog(tab_dialog);
     if (d == nullptr) return {};

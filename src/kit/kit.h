@@ -325,6 +325,9 @@ class Kit {
     // what is not a number or lies outside their range (the field keeps its text); blank
     // text empties the field. Returns false when refused.
     bool user_edit_field(int dialog, int field, const std::string& text);
+    // A user's Delete on cells (column, row) of a grid of a loaded dialog: each one is emptied,
+    // so a row goes once its first cell is empty. Cells outside the grid are passed over.
+    void user_empty_cells(int dialog, int grid, const std::vector<std::array<int, 2>>& cells);
     // A user's choice of a tab page: returns the tab-change event to report, or an event of
     // no kind when that kind is not switched on or the page is already shown.
     Event user_show_page(int tab_dialog, int page);

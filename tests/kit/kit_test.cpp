@@ -290,6 +290,26 @@ TEST_F(KitTest, AnInformingBoxIsShownOncePerUserAction) {
     }
 }
 
+TEST_F(KitTest, DeleteEmptiesTheSelectedCellsOnly) {
+    ASSERT_TRUE(kit.load_dialog(beams_page));
+    kit.select_dialog(beams_page);
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 4; ++column)
+            kit.grid_put_integer(beams_grid, column, row, 10 * row + column);
+    kit.user_empty_cells(beams_page, beams_grid, {{1, 2}, {3, 2}, {4, 3}, {0, 1}, {5, 1}, {1, 21}});
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 4; ++column) {
+            const bool emptied =
+                (row == 2 && (column == 1 || column == 3)) || (row == 3 && column == 4);
+            EXPECT_EQ(kit.grid_holds_data(beams_grid, column, row), !emptied)
+                << column << "," << row;
+        }
+    // A grid that is not there, or a dialog not loaded: nothing happens.
+    kit.user_empty_cells(beams_page, 4711, {{1, 1}});
+    kit.user_empty_cells(materials_page, materials_grid, {{1, 1}});
+    EXPECT_TRUE(kit.grid_holds_data(beams_grid, 1, 1));
+}
+
 TEST_F(KitTest, AQuestionIsShownEveryTimeAndGetsItsOwnAnswer) {
     presenter.answer_next_box(Answer::yes);
     presenter.answer_next_box(Answer::no);

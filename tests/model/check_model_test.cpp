@@ -57,6 +57,22 @@ std::string error_text(const char* prefix, const char* name, const char* suffix)
     return std::string(prefix) + padded + suffix;
 }
 
+TEST_F(CheckModelTest, DeleteOnTheFirstCellOfARowRemovesTheRowAtTheNextTransfer) {
+    put_minimal_model(3);
+    put_row(beam_table, 2, {2, 2000, 1, 1});
+    // The user selects the first cell of beam 2 (and a cell beyond the grid) and presses Delete.
+    kit.user_empty_cells(beam_table.page, beam_table.grid, {{1, 2}, {5, 2}, {1, 99}});
+    EXPECT_FALSE(check(check_mode_transfer));
+    EXPECT_EQ(model.n_beams, 2);
+    EXPECT_EQ(column1(beam_table, 1), 1);
+    EXPECT_EQ(column1(beam_table, 2), 2);
+    kit.select_dialog(beam_table.page);
+    EXPECT_EQ(kit.grid_get_double(beam_table.grid, 2, 2), 1000.0);  // beam 3 moved up
+    EXPECT_FALSE(kit.grid_holds_data(beam_table.grid, 1, 3));
+    // The rest of the emptied row stays where sorting put it, and no longer counts.
+    EXPECT_EQ(kit.grid_get_double(beam_table.grid, 2, 3), 2000.0);
+}
+
 TEST_F(CheckModelTest, AnEmptyModelFailsVerifyWithFourBoxesInOrder) {
     EXPECT_TRUE(check(check_mode_verify));
     EXPECT_EQ(model.n_points, 1);

@@ -103,6 +103,14 @@ QStringList GridModel::shown_cells() const {
     return cells;
 }
 
+void GridModel::empty_cells(const QModelIndexList& indexes) {
+    std::vector<std::array<int, 2>> cells;
+    for (const QModelIndex& index : indexes)
+        if (index.isValid()) cells.push_back({index.column() + 1, index.row() + 1});
+    kit_->user_empty_cells(dialog_, grid_, cells);
+    sync();
+}
+
 void GridModel::sync() {
     const Grid* g = grid();
     if (g != seen_grid_ || (g ? g->rows() : 0) != seen_rows_ ||

@@ -25,6 +25,8 @@ class GridModel : public QAbstractTableModel {
 
     // Shows what the program has put into the grid since the last look.
     void sync();
+    // A user's Delete: the cells are emptied through the kit.
+    void empty_cells(const QModelIndexList& indexes);
 
   signals:
     void refused(const QModelIndex& index, const QString& why);

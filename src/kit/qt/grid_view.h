@@ -22,6 +22,10 @@ class GridView : public QTableView {
     int natural_width() const;
     void sync() { model_->sync(); }
 
+  protected:
+    // Delete and Backspace on the selected cells empty them, outside an open edit.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void tell_refusal(const QModelIndex& index, const QString& why);
 

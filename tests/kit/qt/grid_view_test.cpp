@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -90,6 +92,31 @@ TEST_F(GridViewTest, BlankTextEmptiesTheCell) {
     kit.select_dialog(beams);
     EXPECT_FALSE(kit.grid_holds_data(beam_grid, 3, 2));
     EXPECT_EQ(shown(view, 3, 2), "");
+}
+
+TEST_F(GridViewTest, DeleteAndBackspaceEmptyTheSelectedCells) {
+    GridView& view = grid_of(beams, beam_grid);
+    for (int row = 1; row <= 3; ++row) type_into(view, 1, row, QString::number(row));
+    type_into(view, 2, 1, "1000");
+    const auto select = [&](int column, int row, QItemSelectionModel::SelectionFlags how) {
+        view.selectionModel()->select(view.model()->index(row - 1, column - 1), how);
+    };
+    select(1, 1, QItemSelectionModel::ClearAndSelect);
+    select(2, 1, QItemSelectionModel::Select);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&view, &del);
+    select(1, 3, QItemSelectionModel::ClearAndSelect);
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    QApplication::sendEvent(&view, &back);
+    kit.select_dialog(beams);
+    EXPECT_FALSE(kit.grid_holds_data(beam_grid, 1, 1));
+    EXPECT_FALSE(kit.grid_holds_data(beam_grid, 2, 1));
+    EXPECT_TRUE(kit.grid_holds_data(beam_grid, 1, 2));
+    EXPECT_FALSE(kit.grid_holds_data(beam_grid, 1, 3));
+    EXPECT_EQ(shown(view, 2, 1), "");
+    EXPECT_EQ(shown(view, 1, 3), "");
+    // Backspace opened no editor on the cell.
+    EXPECT_EQ(view.indexWidget(view.model()->index(2, 0)), nullptr);
 }
 
 TEST_F(GridViewTest, ShowsWhatTheProgramPutIntoTheGridOnlyAfterALook) {
