@@ -1,6 +1,7 @@
 // Dialog 104, "About Tarnovel": the program's name, its version (put in when the dialog
 // opens) and who develops it. Particulars that this project does not have (a postal address,
-// web and e-mail addresses, a funding association) are left empty rather than made up.
+// web and e-mail addresses, a funding association) say "not given" rather than being made up
+// or left as empty boxes.
 #include "resources/dialogs/field_builders.h"
 #include "resources/dialogs/registry.h"
 
@@ -28,8 +29,8 @@ FieldSpec title_field() {
 }
 
 // A read-only address line in blue on white, as links are usually shown.
-FieldSpec address_field(int id, int y) {
-    FieldSpec f = centred(id, FieldKind::text, "", 33, y, 132, 11, 10);
+FieldSpec address_field(int id, int y, const char* text) {
+    FieldSpec f = centred(id, FieldKind::text, text, 33, y, 132, 11, 10);
     f.enabled = false;
     f.has_text_colour = true;
     f.text_colour = blue;
@@ -39,7 +40,7 @@ FieldSpec address_field(int id, int y) {
 }
 
 FieldSpec funding_field() {
-    FieldSpec f = centred(1121, FieldKind::text, "", 38, 218, 111, 20, 10);
+    FieldSpec f = centred(1121, FieldKind::text, "not given", 38, 218, 111, 20, 10);
     f.bold = true;
     f.capitals = true;
     f.has_text_colour = true;
@@ -62,9 +63,9 @@ void add_about_dialog(DialogMap& dialogs) {
         centred(1126, FieldKind::text, "String", 38, 48, 100, 12, 0),
         centred(1004, FieldKind::label, "software developement:", 18, 67, 146, 11, 8),
         centred(1065, FieldKind::label, "The Tarnovel project", 20, 83, 140, 25, 10),
-        centred(1067, FieldKind::label, "", 48, 113, 84, 40, 10),
-        address_field(1122, 159),
-        address_field(1123, 178),
+        centred(1067, FieldKind::label, "postal address not given", 48, 113, 84, 40, 10),
+        address_field(1122, 159, "web address not given"),
+        address_field(1123, 178, "e-mail address not given"),
         centred(1089, FieldKind::label, "funded by", 48, 199, 82, 11, 10),
         funding_field(),
         default_button(1, "OK", 60, 248, 60, 14),
