@@ -72,6 +72,23 @@ QSize DialogView::dialog_size() const {
     return QSize(units_.to_x(d->spec().width), units_.to_y(d->spec().height));
 }
 
+void DialogView::fit_pictures(QSize room) {
+    const Dialog* d = kit_->dialog(dialog_);
+    if (d == nullptr || pictures_.empty() || pictures_.size() != fields_.size()) return;
+    const QSize full = dialog_size();
+    if (full.isEmpty()) return;
+    const double scale =
+        std::min({1.0, double(room.width()) / full.width(), double(room.height()) / full.height()});
+    for (const FieldSpec& f : d->spec().fields) {
+        QWidget* widget = field_widget(f.id);
+        if (widget == nullptr) continue;
+        const QRect r = units_.rect(f.x, f.y, f.width, f.height);
+        widget->setGeometry(
+            QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale).toRect());
+    }
+    resize((QSizeF(full) * scale).toSize());
+}
+
 void DialogView::add_field(const DialogSpec& spec, const FieldSpec& field) {
     QWidget* widget = nullptr;
     if (field.kind == FieldKind::graphics) {

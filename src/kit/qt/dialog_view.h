@@ -29,6 +29,10 @@ class DialogView : public QWidget {
     const DialogUnits& units() const { return units_; }
     // The dialog's size in pixels.
     QSize dialog_size() const;
+    // A dialog of pictures only (the picture pane) shrinks into `room` when it does not fit,
+    // its pictures keeping their places in proportion, so that none is cut off by a small
+    // window; with room enough it stands at its own size. Other dialogs stay as they are.
+    void fit_pictures(QSize room);
 
     // Shows every value the program has changed since the last look.
     void sync();

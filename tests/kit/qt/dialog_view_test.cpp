@@ -163,6 +163,29 @@ TEST_F(DialogViewTest, TheLtModeButtonHasItsGreenFaceSetOrNot) {
     }
 }
 
+TEST_F(DialogViewTest, ThePicturePaneShrinksIntoASmallPaneAndOnlyThen) {
+    DialogView& v = show(111);
+    const QSize full = v.dialog_size();
+    const QRect logo = v.field_widget(1124)->geometry();
+    const QSize small(full.width(), full.height() * 3 / 4);
+    v.fit_pictures(small);
+    for (int id : {1061, 1062, 1124}) {
+        const QRect r = v.field_widget(id)->geometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), small).contains(r)) << id;
+    }
+    EXPECT_NEAR(v.field_widget(1124)->width(), logo.width() * 0.75, 1.0);
+    EXPECT_LE(v.height(), small.height());
+    v.fit_pictures(full * 2);
+    EXPECT_EQ(v.field_widget(1124)->geometry(), logo);
+    EXPECT_EQ(v.size(), full);
+
+    // A dialog with other fields is never scaled.
+    DialogView& system = show(103);
+    const QRect field = system.field_widget(1119)->geometry();
+    system.fit_pictures(QSize(10, 10));
+    EXPECT_EQ(system.field_widget(1119)->geometry(), field);
+}
+
 TEST_F(DialogViewTest, CheckBoxesAndListsTellTheKit) {
     DialogView& v = show(115);
     auto* list = qobject_cast<QComboBox*>(v.field_widget(1125));
