@@ -252,6 +252,38 @@ TEST_F(LoopTest, SolveShowsTheResultsDialogUntilCancelAndTheLoopGoesOn) {
     EXPECT_EQ(presenter.shown.back(), std::make_pair(117, kit::show_semi_modeless));
 }
 
+TEST_F(LoopTest, AWarnedSectionShowsItsBoxOnceInEachUserAction) {
+    // Twenty beams of 10 elements on a section with an unusual fillet: every computation of
+    // ndiv repeats the section check, thousands of times in one solve.
+    write_pictures();
+    accept_terms();
+    const std::string warning = "Ratio tflange/tw out of Limits - Section No.   1  ";
+    std::vector<size_t> boxes;  // shown so far, at each look
+    const auto look = [&] { probe([&](kit::Kit&) { boxes.push_back(presenter.boxes.size()); }); };
+    open_model(copy_model("warned_twenty_beams.inp", "warned.inp"));
+    look();
+    command(40101);
+    std::string lt_factor;
+    probe([&](kit::Kit& k) {
+        ASSERT_TRUE(k.is_loaded(117));
+        lt_factor = k.dialog(117)->field(1085)->text;
+    });
+    look();
+    push({kit::event_push_button, 117, 1, 0});  // Refresh draws the plots again: a new action
+    look();
+    push({kit::event_push_button, 117, 1, 0});
+    look();
+    push({kit::event_push_button, 117, 2, 0});  // Cancel, then the view is drawn again
+    look();
+    EXPECT_EQ(run(), 0);
+    // The Open (reading and drawing), the solve up to the results, each Refresh, and the
+    // Cancel with its drawing: one box each.
+    EXPECT_EQ(boxes, (std::vector<size_t>{1, 2, 3, 4, 5}));
+    for (const kit::MessageBox& box : presenter.boxes) EXPECT_EQ(box.text, warning);
+    // The factor as the solve of the same file outside the program gives it (0.0540270...).
+    EXPECT_NE(lt_factor.find("0.54027E-01"), std::string::npos) << lt_factor;
+}
+
 TEST_F(LoopTest, SolveOfAnEmptyModelShowsTheCheckAndNoResults) {
     write_pictures();
     accept_terms();
