@@ -84,7 +84,7 @@ TEST_F(MeaninglessValues, EndTheSolveWithABoxNamingTheCell) {
         SetUp();
         put_row(*c.table, c.row, c.values);
         model.n_elements = 77;
-        presenter.clear_records();
+        next_action();
         solve();
         expect_no_results();
         ASSERT_EQ(presenter.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
@@ -129,7 +129,7 @@ TEST_F(MeaninglessValues, ValuesThatAreNoNumberAreMeaninglessToo) {
         put_row(beam_table, 1, {1, 1000, 1, 1});
         kit.select_dialog(beam_table.page);
         kit.grid(beam_table.grid)->put_double(2, 1, length);
-        presenter.clear_records();
+        next_action();
         solve();
         expect_no_results();
         ASSERT_EQ(presenter.boxes.size(), 1u) << length;
