@@ -3,10 +3,36 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include "kit/qt/refusal.h"
 
 namespace kit::qt {
+
+namespace {
+
+bool is_erase_key(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) &&
+           key.modifiers() == Qt::NoModifier;
+}
+
+// The cell editors' delegate, which sees their keys first: Delete on a selection of several
+// cells goes to the grid rather than to the one cell being edited.
+class GridDelegate : public QStyledItemDelegate {
+  public:
+    explicit GridDelegate(GridView* view) : QStyledItemDelegate(view), view_(view) {}
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            view_->erase_selection(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+  private:
+    GridView* view_;
+};
+
+}  // namespace
 
 GridView::GridView(Kit& kit, int dialog, const GridSpec& spec, const DialogUnits& units,
                    QWidget* parent)
@@ -20,6 +46,7 @@ GridView::GridView(Kit& kit, int dialog, const GridSpec& spec, const DialogUnits
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setTabKeyNavigation(true);
+    setItemDelegate(new GridDelegate(this));
     connect(model_, &GridModel::refused, this, &GridView::tell_refusal);
 }
 
@@ -37,9 +64,16 @@ int GridView::natural_width() const {
     return width;
 }
 
+bool GridView::erase_selection(const QKeyEvent& key) {
+    if (!is_erase_key(key) || selectedIndexes().size() < 2) return false;
+    if (QWidget* editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    model_->empty_cells(selectedIndexes());
+    return true;
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
-    const bool erase = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
-    if (erase && event->modifiers() == Qt::NoModifier && state() != EditingState) {
+    if (is_erase_key(*event) && state() != EditingState) {
         QModelIndexList cells = selectedIndexes();
         if (cells.isEmpty() && currentIndex().isValid()) cells.append(currentIndex());
         model_->empty_cells(cells);

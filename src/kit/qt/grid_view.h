@@ -22,6 +22,11 @@ class GridView : public QTableView {
     int natural_width() const;
     void sync() { model_->sync(); }
 
+    // Delete or Backspace on several selected cells empties them all, also while the current
+    // cell has its editor open (a click opens it); returns whether the key was taken. With
+    // one cell, an open editor takes the key as any text field does.
+    bool erase_selection(const QKeyEvent& key);
+
   protected:
     // Delete and Backspace on the selected cells empty them, outside an open edit.
     void keyPressEvent(QKeyEvent* event) override;

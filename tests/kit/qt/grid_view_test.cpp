@@ -117,6 +117,22 @@ TEST_F(GridViewTest, DeleteAndBackspaceEmptyTheSelectedCells) {
     EXPECT_EQ(shown(view, 1, 3), "");
     // Backspace opened no editor on the cell.
     EXPECT_EQ(view.indexWidget(view.model()->index(2, 0)), nullptr);
+
+    // A click opens the editor of the current cell; Delete there empties every selected cell.
+    type_into(view, 2, 2, "2000");
+    const QModelIndex current = view.model()->index(1, 0);
+    view.setCurrentIndex(current);
+    view.edit(current);
+    QWidget* editor = view.indexWidget(current);
+    ASSERT_NE(editor, nullptr);
+    select(1, 2, QItemSelectionModel::ClearAndSelect);
+    select(2, 2, QItemSelectionModel::Select);
+    QKeyEvent in_editor(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(editor, &in_editor);
+    kit.select_dialog(beams);
+    EXPECT_FALSE(kit.grid_holds_data(beam_grid, 1, 2));
+    EXPECT_FALSE(kit.grid_holds_data(beam_grid, 2, 2));
+    EXPECT_EQ(view.indexWidget(current), nullptr);
 }
 
 TEST_F(GridViewTest, ShowsWhatTheProgramPutIntoTheGridOnlyAfterALook) {
