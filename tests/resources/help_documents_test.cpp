@@ -60,7 +60,7 @@ class MessageCollector : public HeadlessTest {
         for (const kit::MessageBox& box : presenter.boxes)
             for (const std::string& piece : fixed_pieces(box.text, inserted))
                 if (!piece.empty()) messages.push_back(piece);
-        presenter.clear_records();
+        next_action();
     }
     void clear_tables() {
         for (const TableInfo& t : all_tables) {
@@ -149,6 +149,16 @@ class MessageCollector : public HeadlessTest {
         take_boxes("9");
     }
 
+    void collect_help() {
+        Program program(kit);
+        program.start_dir = "/no/such/start/dir";
+        show_help_document(program);
+        // The file name follows after a carriage return.
+        for (const kit::MessageBox& box : presenter.boxes)
+            messages.push_back(box.text.substr(0, box.text.find('\r')));
+        next_action();
+    }
+
     std::vector<std::string> messages;
 };
 
@@ -185,10 +195,11 @@ TEST_P(HelpDocumentTest, GivesEveryMessageOfTheProgramInItsOwnWords) {
     collect_section_check();
     collect_files();
     collect_solve();
+    collect_help();
     // The failure of a buckling mode's eigen solution cannot be brought about from a model.
     for (const char* mode : {"LT", "T", "BKy", "BKz"})
         messages.push_back(std::string("Error - Critical Loadfactor \u00b5") + mode);
-    EXPECT_GE(messages.size(), 4u + 7u + 1u + 8u + 2u + 3u + 2u + 1u + 10u + 4u);
+    EXPECT_GE(messages.size(), 4u + 7u + 1u + 8u + 2u + 3u + 2u + 1u + 10u + 1u + 4u);
     const std::string text = pdf_text(manual(GetParam()));
     for (const std::string& message : messages)
         EXPECT_NE(text.find(message), std::string::npos) << message;
