@@ -9,6 +9,7 @@
 #include <istream>
 #include <sstream>
 
+#include "analysis/mesh.h"
 #include "fuzz_support.h"
 #include "model/io/file_field_limits.h"
 #include "model/io/line_sink.h"
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fill_model_arrays(kit, model, fill_mode_draw);
     const bool save_writes = model_fits_file(kit);
     StringLineSink sink;
-    require(write_model_file(kit, model, sink, "1.2020140621", LocalDate{2014, 6, 21}));
+    require(write_model_file(kit, model, sink, "1.2020140621", LocalDate{2014, 6, 21},
+                             [&] { return max_element_eps(kit, model); }));
     require(sink.text.rfind("TARNOVEL\r\n", 0) == 0);
 
     // Whatever was read, a file that Save lets through opens again to its end.

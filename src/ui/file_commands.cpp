@@ -1,5 +1,6 @@
 #include "ui/file_commands.h"
 
+#include "analysis/mesh.h"
 #include "model/fill_model_arrays.h"
 #include "model/io/model_file_io.h"
 #include "model/text_fields.h"
@@ -15,11 +16,12 @@ constexpr int open_flags =
 constexpr int save_flags = kit::file_add_extension + kit::file_keep_directory +
                            kit::file_confirm_overwrite + kit::file_save;  // 43
 
-ModelFileContext file_context(const Program& program) {
+ModelFileContext file_context(Program& program) {
     ModelFileContext context;
     context.open_file_name = program.open_file_name;
     context.save_file_name = program.save_file_name;
     context.version_text = program.version_text;
+    context.largest_element_eps = [&program] { return max_element_eps(program.kit, program.model); };
     return context;
 }
 

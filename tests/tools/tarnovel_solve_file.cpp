@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
 
     ModelFileContext context;
     context.open_file_name = file;
+    context.largest_element_eps = [&] { return max_element_eps(kit, model); };
     model_file_io(kit, model, file_mode_read, context);
     bool ok = !read_failed(presenter.boxes);
     PrintingView view(kit, model);

@@ -44,7 +44,8 @@ bool write_file(kit::Kit& kit, Model& model, const std::string& name,
     if (context.wrap_sink) wrapped = context.wrap_sink(file);
     LineSink& sink = wrapped ? *wrapped : static_cast<LineSink&>(file);
     const LocalDate date = context.today ? context.today() : local_date_today();
-    const bool written = write_model_file(kit, model, sink, context.version_text, date);
+    const bool written = write_model_file(kit, model, sink, context.version_text, date,
+                                          context.largest_element_eps);
     if (written && file.commit()) return true;
     msg_file_error(kit, name);
     return false;

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "model/io/line_sink.h"
 #include "model/io/local_date.h"
+#include "model/io/model_file_writer.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -24,6 +25,8 @@ struct ModelFileContext {
     std::string save_file_name;
     std::string version_text = "1.2020140621";  // the version (4 characters), then its date
     std::function<LocalDate()> today = local_date_today;
+    // Save: the largest element eps_T of the model's mesh (max_element_eps).
+    LargestElementEps largest_element_eps;
     // Lets a test put a sink of its own between the writer and the file, for example one
     // that fails part of the way through.
     std::function<std::unique_ptr<LineSink>(LineSink& file)> wrap_sink;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "analysis/mesh.h"
 #include "model/check_model.h"
 #include "model/fortran_format.h"
 #include "model/input_tables.h"
@@ -54,7 +53,8 @@ bool write_header(LineSink& sink, std::string_view version_text, const LocalDate
            sink.put_line(date_text(date)) && sink.put_line("*");
 }
 
-bool write_block(kit::Kit& kit, Model& model, LineSink& sink, const Block& block) {
+bool write_block(kit::Kit& kit, Model& model, LineSink& sink, const Block& block,
+                 const LargestElementEps& largest_element_eps) {
     if (!sink.put_line(block.keyword)) return false;
     kit.select_dialog(block.table->page);
     const int n = table_row_count(kit, block.table->grid);
@@ -63,19 +63,19 @@ bool write_block(kit::Kit& kit, Model& model, LineSink& sink, const Block& block
     for (int row = 1; row <= n; ++row)
         if (!sink.put_line(record_of(kit, block, row))) return false;
     if (!block.eps_line_follows) return true;
-    const double eps = max_element_eps(kit, model);
+    const double eps = largest_element_eps();
     return sink.put_line(format_exponent_field(eps, eps_field_width, eps_field_digits));
 }
 
 }  // namespace
 
 bool write_model_file(kit::Kit& kit, Model& model, LineSink& sink, std::string_view version_text,
-                      const LocalDate& date) {
+                      const LocalDate& date, const LargestElementEps& largest_element_eps) {
     if (!write_header(sink, version_text, date)) return false;
     bool error_flag = false;
     check_model(kit, model, check_mode_sort, error_flag);
     for (const Block& block : blocks)
-        if (!write_block(kit, model, sink, block)) return false;
+        if (!write_block(kit, model, sink, block, largest_element_eps)) return false;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/mesh.h"
 #include "model/fill_model_arrays.h"
 #include "model/io/line_sink.h"
 #include "model/io/local_date.h"
@@ -24,7 +25,8 @@ class ModelFileTest : public HeadlessTest {
     // The tables as Save writes them, lines joined with CR LF.
     std::string write_to_string() {
         StringLineSink sink;
-        EXPECT_TRUE(write_model_file(kit, model, sink, "1.2020140621", midsummer_2014));
+        EXPECT_TRUE(write_model_file(kit, model, sink, "1.2020140621", midsummer_2014,
+                                     [this] { return max_element_eps(kit, model); }));
         return sink.text;
     }
 
