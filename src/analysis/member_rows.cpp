@@ -10,9 +10,10 @@
 namespace tarnovel {
 namespace {
 
-// The number of a spring or load row as the lookups take it: truncated toward zero. A value
-// beyond every integer, or not a number, is no row number and shows as too wide for its field.
-long long row_number(double value) {
+// The point or beam number of a spring or load row as the check reports it: truncated toward
+// zero. A value beyond every integer, or not a number, is no number and shows as too wide
+// for its field, where the lookups (reference_or_zero) would take it as 0.
+long long reference_as_reported(double value) {
     return std::fabs(value) < 9.0e15 ? static_cast<long long>(value)
                                      : std::numeric_limits<long long>::max();
 }
@@ -43,16 +44,16 @@ void check_member_rows(kit::Kit& kit, Model& m, bool& error_flag) {
         [&m](int i) { return static_cast<long long>(m.support_data(i, 1)); }, error_flag);
     check_rows(
         kit, m, "NODAL SPRINGS", "Point No.", m.n_node_springs, max_points, points,
-        [&m](int i) { return row_number(m.node_spring_data(i, 1)); }, error_flag);
+        [&m](int i) { return reference_as_reported(m.node_spring_data(i, 1)); }, error_flag);
     check_rows(
         kit, m, "BEAM SPRINGS", "Beam No.", m.n_beam_springs, max_beams, beams,
-        [&m](int i) { return row_number(m.beam_spring_data(i, 1)); }, error_flag);
+        [&m](int i) { return reference_as_reported(m.beam_spring_data(i, 1)); }, error_flag);
     check_rows(
         kit, m, "NODAL LOADS", "Point No.", m.n_node_loads, max_points, points,
-        [&m](int i) { return row_number(m.node_load_data(i, 1)); }, error_flag);
+        [&m](int i) { return reference_as_reported(m.node_load_data(i, 1)); }, error_flag);
     check_rows(
         kit, m, "BEAM LOADS", "Beam No.", m.n_beam_loads, max_beams, beams,
-        [&m](int i) { return row_number(m.beam_load_data(i, 1)); }, error_flag);
+        [&m](int i) { return reference_as_reported(m.beam_load_data(i, 1)); }, error_flag);
 }
 
 }  // namespace tarnovel

@@ -31,7 +31,7 @@ int divisions_from(double q) {
 
 }  // namespace
 
-int row_number(double value) {
+int reference_or_zero(double value) {
     if (!(std::fabs(value) < 2147483647.0)) return 0;
     return static_cast<int>(value);
 }
@@ -144,7 +144,7 @@ BeamLoad element_beam_load(const Model& m, int e) {
     const int j = element_beam(m, e);
     if (j < 1) return load;
     for (int i = 1; i <= m.n_beam_loads && i <= max_beams; ++i) {
-        if (row_number(m.beam_load_data(i, 1)) != j) continue;
+        if (reference_or_zero(m.beam_load_data(i, 1)) != j) continue;
         load = BeamLoad{m.beam_load_data(i, 2), m.beam_load_data(i, 3), m.beam_load_data(i, 4)};
     }
     return load;
@@ -156,7 +156,7 @@ BeamSpring element_beam_spring(const Model& m, int e) {
     if (j < 1) return spring;
     const auto& d = m.beam_spring_data;
     for (int i = 1; i <= m.n_beam_springs && i <= max_beams; ++i) {
-        if (row_number(d(i, 1)) != j) continue;
+        if (reference_or_zero(d(i, 1)) != j) continue;
         spring = BeamSpring{d(i, 2) * 0.001, d(i, 3) * 0.001, d(i, 4),
                             d(i, 5) * 1000,  d(i, 6) * 1000,  d(i, 7)};
     }
@@ -167,7 +167,7 @@ NodeLoad node_load(kit::Kit& kit, Model& m, int i) {
     NodeLoad load;
     if (i < 1 || i > max_points) return load;
     const auto& d = m.node_load_data;
-    load.node = point_to_node(kit, m, row_number(d(i, 1)));
+    load.node = point_to_node(kit, m, reference_or_zero(d(i, 1)));
     load.Fx = d(i, 2) * 1000;
     load.Fz = d(i, 3) * 1000;
     load.z_Fz = d(i, 4);
@@ -179,7 +179,7 @@ NodeSpring node_spring(kit::Kit& kit, Model& m, int i) {
     NodeSpring spring;
     if (i < 1 || i > max_points) return spring;
     const auto& d = m.node_spring_data;
-    spring.node = point_to_node(kit, m, row_number(d(i, 1)));
+    spring.node = point_to_node(kit, m, reference_or_zero(d(i, 1)));
     spring.Cw = d(i, 2);
     spring.Cv = d(i, 3);
     spring.z_Cv = d(i, 4);

@@ -32,9 +32,10 @@ double max_element_eps(kit::Kit& kit, Model& model);
 // Sum of the beam lengths [mm]; 0 without beams.
 double total_length(const Model& model);
 
-// The point or beam number of a spring or load row, stored as a double: truncated toward
-// zero; 0 for a value that is no number or lies beyond the 32-bit integers.
-int row_number(double value);
+// The point or beam number that a spring or load row refers to, stored as a double, as the
+// lookups take it: truncated toward zero; 0 (no point, no beam) for a value that is no
+// number or lies beyond the 32-bit integers.
+int reference_or_zero(double value);
 
 // (stored) The beam of element e: the smallest j with ndiv(1) + ... + ndiv(j) >= e; -1 when
 // there is none.

@@ -88,7 +88,7 @@ struct PointSprings {
 PointSprings point_springs(const Model& m) {
     PointSprings sums;
     for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
-        const int p = row_number(m.node_spring_data(i, 1));
+        const int p = reference_or_zero(m.node_spring_data(i, 1));
         if (!on_member(m, p)) continue;
         sums.Cw[p] += m.node_spring_data(i, 2);
         sums.Cv[p] += m.node_spring_data(i, 3);
@@ -112,7 +112,7 @@ int last_point(const Model& m) {
 double lateral_sum_at(const Model& m, int p, double z) {
     double sum = 0.0;
     for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i)
-        if (row_number(m.node_spring_data(i, 1)) == p && m.node_spring_data(i, 4) == z)
+        if (reference_or_zero(m.node_spring_data(i, 1)) == p && m.node_spring_data(i, 4) == z)
             sum += m.node_spring_data(i, 3);
     return sum;
 }
@@ -154,7 +154,7 @@ void lateral_holds(const Model& m, bool with_twist, Holds& h) {
     }
     const PointSprings sums = point_springs(m);
     for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
-        const int p = row_number(m.node_spring_data(i, 1));
+        const int p = reference_or_zero(m.node_spring_data(i, 1));
         if (!on_member(m, p) || !lateral_row_holds(m, sums, i, p)) continue;
         h.add(1.0, point_position(m, p), t * lever(zm_at_point(m, p), m.node_spring_data(i, 4)));
     }
@@ -208,7 +208,7 @@ void torsion_holds(const Model& m, Holds& h) {
     for (int p = 1; p <= last_point(m); ++p)
         if (holds_at(sums.Cphi_x, p)) h.add(1.0, 0.0);
     for (int i = 1; i <= m.n_node_springs && i <= max_points; ++i) {
-        const int p = row_number(m.node_spring_data(i, 1));
+        const int p = reference_or_zero(m.node_spring_data(i, 1));
         if (!on_member(m, p) || !lateral_row_holds(m, sums, i, p)) continue;
         if (lever(zm_at_point(m, p), m.node_spring_data(i, 4)) != 0.0) h.add(1.0, 0.0);
     }

@@ -100,21 +100,21 @@ void draw_support_symbols(kit::Kit& kit, const Model& m, const Picture& pic) {
 
 void draw_point_springs(kit::Kit& kit, const Model& m, const Picture& pic) {
     for (int i = 1; i <= rows_in_use(m.n_node_springs, max_points); ++i) {
-        const int p = row_number(m.node_spring_data(i, 1));
+        const int p = reference_or_zero(m.node_spring_data(i, 1));
         if (is_point(pic, p)) kit.draw_marker(pic.x[p], 0, kit::marker_triangles);
     }
 }
 
 void draw_beam_springs(kit::Kit& kit, const Model& m, const Picture& pic) {
     for (int i = 1; i <= rows_in_use(m.n_beam_springs, max_beams); ++i) {
-        const int b = row_number(m.beam_spring_data(i, 1));
+        const int b = reference_or_zero(m.beam_spring_data(i, 1));
         if (is_beam(pic, b)) kit.draw_marker(beam_middle(m, pic, b), 0, kit::marker_triangles);
     }
 }
 
 void draw_point_loads(kit::Kit& kit, const Model& m, const Picture& pic) {
     for (int i = 1; i <= rows_in_use(m.n_node_loads, max_points); ++i) {
-        const int p = row_number(m.node_load_data(i, 1));
+        const int p = reference_or_zero(m.node_load_data(i, 1));
         if (is_point(pic, p)) kit.draw_arrow(pic.x[p], 0, 25, load_arrow_angle(m, i), 1, 7);
     }
 }
@@ -122,7 +122,7 @@ void draw_point_loads(kit::Kit& kit, const Model& m, const Picture& pic) {
 // A load with its height below the centroid (z_qz > 0) is drawn under the member line.
 void draw_beam_loads(kit::Kit& kit, const Model& m, const Picture& pic) {
     for (int i = 1; i <= rows_in_use(m.n_beam_loads, max_beams); ++i) {
-        const int b = row_number(m.beam_load_data(i, 1));
+        const int b = reference_or_zero(m.beam_load_data(i, 1));
         if (!is_beam(pic, b)) continue;
         const float y = m.beam_load_data(i, 4) > 0 ? -4 * pic.py : 4 * pic.py;
         kit.draw_line(pic.x[b], y, pic.x[b + 1], y);
