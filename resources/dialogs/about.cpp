@@ -52,7 +52,7 @@ FieldSpec funding_field() {
 
 void add_about_dialog(DialogMap& dialogs) {
     DialogSpec d;
-    d.id = 104;
+    d.id = tarnovel::about_dialog_id;
     d.caption = "About Tarnovel";
     d.width = 189;
     d.height = 274;
@@ -60,7 +60,7 @@ void add_about_dialog(DialogMap& dialogs) {
     d.fields = {
         title_field(),
         centred(1060, FieldKind::label, "Version", 46, 31, 80, 10, 8),
-        centred(1126, FieldKind::text, "String", 38, 48, 100, 12, 0),
+        centred(tarnovel::about_version_field, FieldKind::text, "String", 38, 48, 100, 12, 0),
         centred(1004, FieldKind::label, "software developement:", 18, 67, 146, 11, 8),
         centred(1065, FieldKind::label, "The Tarnovel project", 20, 83, 140, 25, 10),
         centred(1067, FieldKind::label, "postal address not given", 48, 113, 84, 40, 10),

@@ -27,13 +27,13 @@ ColumnSpec fixed(const char* heading, int width, int w, int d, bool at_least_zer
 // buttons or labels stand beside it (the grid then scrolls sideways).
 int grid_width(int page_id) {
     switch (page_id) {
-        case 105: return 212;
-        case 127: return 232;
-        case 122: return 364;
-        case 106: return 262;
-        case 113: return 440;
-        case 121: return 412;
-        case 123: return 292;
+        case tarnovel::beams_page_id: return 212;
+        case tarnovel::materials_page_id: return 232;
+        case tarnovel::sections_page_id: return 364;
+        case tarnovel::supports_page_id: return 262;
+        case tarnovel::node_springs_page_id: return 440;
+        case tarnovel::beam_springs_page_id: return 412;
+        case tarnovel::node_loads_page_id: return 292;
         default: return 232;
     }
 }
@@ -59,14 +59,14 @@ void add_input_table_dialogs(DialogMap& dialogs) {
         dialogs[id] = std::move(d);
     };
     register_dialog(
-        page(105, "Beams",
-             GridSpec{1020,
+        page(tarnovel::beams_page_id, "Beams",
+             GridSpec{tarnovel::beams_grid_id,
                       20,
                       120,
                       {integer_column("Beam No.", 40), fixed("Length [mm]", 60, 10, 1),
                        integer_column("Section No.", 50), integer_column("Material No.", 50)}}));
-    register_dialog(page(127, "Materials",
-                         GridSpec{1023,
+    register_dialog(page(tarnovel::materials_page_id, "Materials",
+                         GridSpec{tarnovel::materials_grid_id,
                                   20,
                                   126,
                                   {integer_column("Mat. No.", 40), fixed("E-Modul [MPa]", 60, 9, 1),
@@ -74,19 +74,19 @@ void add_input_table_dialogs(DialogMap& dialogs) {
                                    fixed("fy [MPa]", 60, 6, 1)}}));
     ColumnSpec profile{"Profil", CellType::text, 70, {}, false, 15};
     register_dialog(page(
-        122, "Sections",
+        tarnovel::sections_page_id, "Sections",
         GridSpec{
-            1018,
+            tarnovel::sections_grid_id,
             20,
             102,
             {integer_column("Sec. No.", 35), profile, fixed("bo [mm]", 40, 6, 1),
              fixed("to [mm]", 40, 6, 1), fixed("hw [mm]", 40, 6, 1), fixed("tw [mm]", 40, 6, 1),
              fixed("bu [mm]", 40, 6, 1), fixed("tu [mm]", 40, 6, 1), fixed("r [mm]", 40, 6, 1)}},
-        {push_button(1017, "Read Database", 374, 20, 70, 14),
-         push_button(1016, "Plot Section", 374, 40, 70, 14)}));
+        {push_button(tarnovel::button_read_database, "Read Database", 374, 20, 70, 14),
+         push_button(tarnovel::button_plot_section, "Plot Section", 374, 40, 70, 14)}));
     register_dialog(page(
-        106, "Supports",
-        GridSpec{1006,
+        tarnovel::supports_page_id, "Supports",
+        GridSpec{tarnovel::supports_grid_id,
                  21,
                  110,
                  {integer_column("Pnt. No.", 40), integer_column("u", 30), integer_column("v", 30),
@@ -95,9 +95,9 @@ void add_input_table_dialogs(DialogMap& dialogs) {
         {make_field(1003, FieldKind::label, "0 = free", 320, 20, 60, 10),
          make_field(1004, FieldKind::label, "1 = fix", 320, 34, 60, 10)}));
     register_dialog(page(
-        113, "Springs N",
+        tarnovel::node_springs_page_id, "Springs N",
         GridSpec{
-            1025,
+            tarnovel::node_springs_grid_id,
             21,
             112,
             {integer_column("Pnt.No.", 40), fixed("Cw [kN/m]", 70, 12, 3, true),
@@ -105,34 +105,34 @@ void add_input_table_dialogs(DialogMap& dialogs) {
              fixed("Cphi_x [kNm/rad]", 70, 12, 3, true), fixed("Cphi_y [kNm/rad]", 70, 12, 3, true),
              real_column("Cwarp [kNm^3/rad]", 75, Notation::general, 12, 3, true)}}));
     register_dialog(
-        page(121, "Springs EL",
-             GridSpec{1022,
+        page(tarnovel::beam_springs_page_id, "Springs EL",
+             GridSpec{tarnovel::beam_springs_grid_id,
                       20,
                       114,
                       {integer_column("Beam No.", 40), fixed("cw [kN/m^2]", 60, 15, 2, true),
                        fixed("cv [kN/m^2]", 60, 15, 2, true), fixed("z_cv [mm]", 60, 12, 2),
                        fixed("cphi_x [kN/rad]", 60, 15, 2, true), fixed("S [kN]", 60, 12, 2, true),
                        fixed("z_S [mm]", 60, 10, 2)}}));
-    register_dialog(page(123, "Loads N",
-                         GridSpec{1024,
+    register_dialog(page(tarnovel::node_loads_page_id, "Loads N",
+                         GridSpec{tarnovel::node_loads_grid_id,
                                   21,
                                   108,
                                   {integer_column("Pnt.No.", 40), fixed("Fx [kN]", 60, 10, 2),
                                    fixed("Fz [kN]", 60, 10, 2), fixed("z_Fz [mm]", 60, 7, 1),
                                    fixed("My [kNm]", 60, 10, 2)}}));
-    register_dialog(page(125, "Loads EL",
-                         GridSpec{1021,
+    register_dialog(page(tarnovel::beam_loads_page_id, "Loads EL",
+                         GridSpec{tarnovel::beam_loads_grid_id,
                                   20,
                                   124,
                                   {integer_column("Beam No.", 40), fixed("qx [kN/m]", 60, 12, 3),
                                    fixed("qz [kN/m]", 60, 12, 3), fixed("z_qz [mm]", 60, 6, 1)}}));
 
     DialogSpec tabs;
-    tabs.id = 107;
+    tabs.id = tarnovel::tab_dialog_id;
     tabs.width = 455;
     tabs.height = 201;
-    tabs.fields.push_back(make_field(1002, FieldKind::tab_control, "", 0, 0, 452, 200));
-    tabs.pages = {105, 127, 122, 106, 113, 121, 123, 125};
+    tabs.fields.push_back(make_field(tarnovel::tab_control_id, FieldKind::tab_control, "", 0, 0, 452, 200));
+    tabs.pages = {tarnovel::beams_page_id, tarnovel::materials_page_id, tarnovel::sections_page_id, tarnovel::supports_page_id, tarnovel::node_springs_page_id, tarnovel::beam_springs_page_id, tarnovel::node_loads_page_id, tarnovel::beam_loads_page_id};
     register_dialog(std::move(tabs));
 }
 

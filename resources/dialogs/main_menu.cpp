@@ -18,25 +18,25 @@ MenuItemSpec separator(const char* menu) {
 
 MenuSpec make_main_menu() {
     MenuSpec m;
-    m.id = 30001;
+    m.id = tarnovel::main_menu_id;
     m.menus = {"File", "Tools", "Solve", "Help"};
     m.items = {
-        item("File", "New", 40003, "New Model"),
-        item("File", "Open", 40004, "Read from Disk"),
-        item("File", "Save", 40005, "Save on Disk"),
-        item("File", "Save As", 40012, "Save Newfile on Disk"),
+        item("File", "New", tarnovel::command_new, "New Model"),
+        item("File", "Open", tarnovel::command_open, "Read from Disk"),
+        item("File", "Save", tarnovel::command_save, "Save on Disk"),
+        item("File", "Save As", tarnovel::command_save_as, "Save Newfile on Disk"),
         separator("File"),
-        item("File", "&Exit", 40006, "Exit Program"),
-        item("Tools", "Sort Numbers", 40009, "Sort Numbers"),
-        item("Tools", "Compress Numbers", 40010, "Compress Numbers"),
+        item("File", "&Exit", tarnovel::command_exit, "Exit Program"),
+        item("Tools", "Sort Numbers", tarnovel::command_sort_numbers, "Sort Numbers"),
+        item("Tools", "Compress Numbers", tarnovel::command_compress_numbers, "Compress Numbers"),
         separator("Tools"),
-        item("Tools", "Model Status", 40001, "Model Status"),
-        item("Tools", "Model Check", 40002, "Model Check"),
+        item("Tools", "Model Status", tarnovel::command_model_status, "Model Status"),
+        item("Tools", "Model Check", tarnovel::command_model_check, "Model Check"),
         separator("Tools"),
-        item("Tools", "Options", 40011, "Help Language"),
-        item("", "Solve", 40101, "Solve"),
-        item("Help", "Help", 40007, "Help"),
-        item("Help", "About Tarnovel", 40008, "About the Progam"),
+        item("Tools", "Options", tarnovel::command_options, "Help Language"),
+        item("", "Solve", tarnovel::command_solve, "Solve"),
+        item("Help", "Help", tarnovel::command_help, "Help"),
+        item("Help", "About Tarnovel", tarnovel::command_about, "About the Progam"),
     };
     return m;
 }

@@ -20,27 +20,27 @@ FieldSpec count(int id, int y) {
 
 void add_model_status_dialog(DialogMap& dialogs) {
     DialogSpec d;
-    d.id = 109;
+    d.id = tarnovel::model_status_dialog_id;
     d.caption = "Model Status";
     d.width = 168;
     d.height = 200;
     d.fields = {
         label(1027, "Number of Beams:", 12, 10),
-        count(1037, 7),
+        count(tarnovel::status_beams_field, 7),
         label(1029, "Number of Materials:", 12, 30),
-        count(1039, 28),
+        count(tarnovel::status_materials_field, 28),
         label(1028, "Number of Sections:", 12, 50),
-        count(1038, 48),
+        count(tarnovel::status_sections_field, 48),
         label(1030, "Number of Supports:", 10, 74),
-        count(1040, 72),
+        count(tarnovel::status_supports_field, 72),
         label(1032, "Number of Spring on Nodes:", 10, 94),
-        count(1041, 92),
+        count(tarnovel::status_node_springs_field, 92),
         label(1034, "Number of Springs on Beams:", 10, 114),
-        count(1042, 112),
+        count(tarnovel::status_beam_springs_field, 112),
         label(1035, "Number of Loads on Nodes:", 11, 136),
-        count(1043, 132),
+        count(tarnovel::status_node_loads_field, 132),
         label(1036, "Number of Loads on Beams:", 11, 154),
-        count(1044, 152),
+        count(tarnovel::status_beam_loads_field, 152),
     };
     d.fields.push_back(default_button(1, "OK", 120, 176, 40, 14));
     dialogs[109] = std::move(d);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kit/resource_definitions.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 

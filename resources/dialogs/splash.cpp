@@ -6,11 +6,11 @@ namespace kit {
 
 void add_splash_dialog(DialogMap& dialogs) {
     DialogSpec d;
-    d.id = 118;
+    d.id = tarnovel::splash_dialog_id;
     d.width = 500;
     d.height = 278;
     d.close_box = false;
-    d.fields = {picture_field(1123, 2, 2, 496, 275)};
+    d.fields = {picture_field(tarnovel::splash_picture_field, 2, 2, 496, 275)};
     dialogs[d.id] = std::move(d);
 }
 

@@ -5,8 +5,8 @@ namespace kit {
 
 StringTable make_string_table() {
     return StringTable{
-        {40001, "Model Status"}, {40003, "New File"}, {40004, "Open File"}, {40005, "Save"},
-        {40007, "Help"},         {40012, "Save As"},  {40101, "Solve"},
+        {tarnovel::command_model_status, "Model Status"}, {tarnovel::command_new, "New File"}, {tarnovel::command_open, "Open File"}, {tarnovel::command_save, "Save"},
+        {tarnovel::command_help, "Help"},         {tarnovel::command_save_as, "Save As"},  {tarnovel::command_solve, "Solve"},
     };
 }
 

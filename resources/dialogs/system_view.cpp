@@ -22,7 +22,7 @@ FieldSpec coloured_check_box(int id, const char* text, int x, int y, RGB colour)
 
 // The element eps_T limit: a value outside 0.01 .. 1.1 is refused and the field keeps its text.
 FieldSpec eps_limit_field() {
-    FieldSpec f = make_field(1119, FieldKind::real, "0.100", 520, 151, 40, 14);
+    FieldSpec f = make_field(tarnovel::eps_t_field, FieldKind::real, "0.100", 520, 151, 40, 14);
     f.format = DisplayFormat{Notation::fixed, 8, 3};
     f.ranged = true;
     f.minimum = 0.01;
@@ -34,29 +34,29 @@ FieldSpec eps_limit_field() {
 
 void add_system_view_dialog(DialogMap& dialogs) {
     DialogSpec d;
-    d.id = 103;
+    d.id = tarnovel::system_view_dialog_id;
     d.width = 672;
     d.height = 177;
     d.close_box = false;
     d.fields = {
-        picture_field(1001, 16, 8, 452, 160),
+        picture_field(tarnovel::system_drawing_field, 16, 8, 452, 160),
         make_field(1050, FieldKind::group_box, "Display Symbols", 478, 6, 85, 135),
-        check_box(1031, "Points", 483, 20),
-        check_box(1047, "Supports", 483, 40),
-        check_box(1051, "Springs at Points", 483, 60),
-        check_box(1052, "Springs at Beams", 483, 80),
-        check_box(1045, "Loads on Points", 483, 100),
-        check_box(1046, "Loads on Beams", 483, 120),
+        check_box(tarnovel::box_point_symbols, "Points", 483, 20),
+        check_box(tarnovel::box_support_symbols, "Supports", 483, 40),
+        check_box(tarnovel::box_point_springs, "Springs at Points", 483, 60),
+        check_box(tarnovel::box_beam_springs, "Springs at Beams", 483, 80),
+        check_box(tarnovel::box_point_loads, "Loads on Points", 483, 100),
+        check_box(tarnovel::box_beam_loads, "Loads on Beams", 483, 120),
         make_field(1049, FieldKind::group_box, "Display Numbers", 575, 6, 85, 135),
-        check_box(1048, "Points", 580, 20),
-        check_box(1053, "Beams", 580, 40),
-        coloured_check_box(1057, "Ndiv", 580, 60, RGB{255, 0, 255}),
-        coloured_check_box(1054, "Materials", 580, 80, RGB{0, 191, 0}),
-        coloured_check_box(1055, "Sections", 580, 100, RGB{255, 0, 0}),
-        coloured_check_box(1056, "Supports", 580, 120, RGB{0, 0, 255}),
+        check_box(tarnovel::box_point_numbers, "Points", 580, 20),
+        check_box(tarnovel::box_beam_numbers, "Beams", 580, 40),
+        coloured_check_box(tarnovel::box_ndiv_numbers, "Ndiv", 580, 60, RGB{255, 0, 255}),
+        coloured_check_box(tarnovel::box_material_numbers, "Materials", 580, 80, RGB{0, 191, 0}),
+        coloured_check_box(tarnovel::box_section_numbers, "Sections", 580, 100, RGB{255, 0, 0}),
+        coloured_check_box(tarnovel::box_support_numbers, "Supports", 580, 120, RGB{0, 0, 255}),
         make_field(1003, FieldKind::label, "maximum eps_T", 482, 149, 30, 16),
         eps_limit_field(),
-        default_button(1019, "Refresh", 580, 148, 80, 20),
+        default_button(tarnovel::button_refresh, "Refresh", 580, 148, 80, 20),
     };
     dialogs[d.id] = std::move(d);
 }

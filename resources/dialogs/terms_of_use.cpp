@@ -32,7 +32,7 @@ constexpr const char* english_liability =
 
 void add_terms_of_use_dialog(DialogMap& dialogs) {
     DialogSpec d;
-    d.id = 119;
+    d.id = tarnovel::terms_dialog_id;
     d.caption = "Tarnovel Terms of Use";
     d.width = 310;
     d.height = 212;
@@ -41,8 +41,8 @@ void add_terms_of_use_dialog(DialogMap& dialogs) {
         terms_text(1060, german_liability, 49, 50),
         terms_text(1064, english_ownership, 102, 37),
         terms_text(1004, english_liability, 142, 40),
-        default_button(1, "ACCEPT", 20, 185, 65, 14),
-        push_button(2, "Exit Tarnovel", 224, 185, 65, 14),
+        default_button(tarnovel::terms_accept_button, "ACCEPT", 20, 185, 65, 14),
+        push_button(tarnovel::terms_exit_button, "Exit Tarnovel", 224, 185, 65, 14),
     };
     dialogs[d.id] = std::move(d);
 }

@@ -184,12 +184,12 @@ ToolButtonSpec separator() {
 
 ToolbarSpec make_main_toolbar() {
     ToolbarSpec t;
-    t.id = 30101;
+    t.id = tarnovel::main_toolbar_id;
     t.images = {blank_page(),        open_folder(),      diskette(),     two_diskettes(),
                 pocket_calculator(), information_sign(), question_sign()};
-    t.buttons = {button(40003, 0), button(40004, 1), button(40005, 2),
-                 button(40012, 3), separator(),      button(40101, 4),
-                 separator(),      button(40001, 5), button(40007, 6)};
+    t.buttons = {button(tarnovel::command_new, 0), button(tarnovel::command_open, 1), button(tarnovel::command_save, 2),
+                 button(tarnovel::command_save_as, 3), separator(),      button(tarnovel::command_solve, 4),
+                 separator(),      button(tarnovel::command_model_status, 5), button(tarnovel::command_help, 6)};
     t.palette = toolbar_palette();
     return t;
 }

@@ -32,14 +32,14 @@ void count_and_renumber(kit::Kit& kit, Model& m) {
 void show_model_status(kit::Kit& kit, const Model& m) {
     if (!kit.load_dialog(model_status_dialog_id)) return;
     kit.select_dialog(model_status_dialog_id);
-    kit.put_integer(1037, m.n_beams);
-    kit.put_integer(1039, m.n_materials);
-    kit.put_integer(1038, m.n_sections);
-    kit.put_integer(1040, m.n_supports);
-    kit.put_integer(1041, m.n_node_springs);
-    kit.put_integer(1042, m.n_beam_springs);
-    kit.put_integer(1043, m.n_node_loads);
-    kit.put_integer(1044, m.n_beam_loads);
+    kit.put_integer(status_beams_field, m.n_beams);
+    kit.put_integer(status_materials_field, m.n_materials);
+    kit.put_integer(status_sections_field, m.n_sections);
+    kit.put_integer(status_supports_field, m.n_supports);
+    kit.put_integer(status_node_springs_field, m.n_node_springs);
+    kit.put_integer(status_beam_springs_field, m.n_beam_springs);
+    kit.put_integer(status_node_loads_field, m.n_node_loads);
+    kit.put_integer(status_beam_loads_field, m.n_beam_loads);
     kit.show_modal(model_status_dialog_id);
     kit.unload_dialog(model_status_dialog_id);
 }

@@ -7,6 +7,7 @@
 
 #include "kit/kit.h"
 #include "model/model.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
 
@@ -18,8 +19,6 @@ enum CheckMode {
     check_mode_solve = 4,     // ... and the checks
     check_mode_transfer = 5,  // sort, count, renumber (before every fill)
 };
-
-constexpr int model_status_dialog_id = 109;
 
 // error_flag is set only when a check of check_mode_verify or check_mode_solve failed.
 // Returns with the tab dialog current.

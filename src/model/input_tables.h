@@ -6,11 +6,9 @@
 
 #include "kit/kit.h"
 #include "model/model.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
-
-constexpr int tab_dialog_id = 107;
-constexpr int tab_control_id = 1002;
 
 struct TableInfo {
     int page;     // page dialog
@@ -23,19 +21,22 @@ struct TableInfo {
 };
 
 // In the order in which the model check treats them.
-inline constexpr TableInfo beam_table{105, 1020, 4, 20, &Model::n_beams, true, "BEAMS"};
-inline constexpr TableInfo material_table{127, 1023, 4, 20, &Model::n_materials, true,
-                                          "MATERIALS"};
-inline constexpr TableInfo section_table{122, 1018, 9, 20, &Model::n_sections, true, "SECTIONS"};
-inline constexpr TableInfo support_table{106, 1006, 8, 21, &Model::n_supports, false, "SUPPORTS"};
-inline constexpr TableInfo node_spring_table{113, 1025, 7, 21, &Model::n_node_springs, false,
-                                             "NODAL SPRINGS"};
-inline constexpr TableInfo beam_spring_table{121, 1022, 7, 20, &Model::n_beam_springs, false,
-                                             "BEAM SPRINGS"};
-inline constexpr TableInfo node_load_table{123, 1024, 5, 21, &Model::n_node_loads, false,
-                                           "NODAL LOADS"};
-inline constexpr TableInfo beam_load_table{125, 1021, 4, 20, &Model::n_beam_loads, false,
-                                           "BEAM LOADS"};
+inline constexpr TableInfo beam_table{beams_page_id, beams_grid_id, 4, 20, &Model::n_beams, true,
+                                      "BEAMS"};
+inline constexpr TableInfo material_table{materials_page_id, materials_grid_id, 4, 20,
+                                          &Model::n_materials, true, "MATERIALS"};
+inline constexpr TableInfo section_table{sections_page_id, sections_grid_id, 9, 20,
+                                         &Model::n_sections, true, "SECTIONS"};
+inline constexpr TableInfo support_table{supports_page_id, supports_grid_id, 8, 21,
+                                         &Model::n_supports, false, "SUPPORTS"};
+inline constexpr TableInfo node_spring_table{node_springs_page_id, node_springs_grid_id, 7, 21,
+                                             &Model::n_node_springs, false, "NODAL SPRINGS"};
+inline constexpr TableInfo beam_spring_table{beam_springs_page_id, beam_springs_grid_id, 7, 20,
+                                             &Model::n_beam_springs, false, "BEAM SPRINGS"};
+inline constexpr TableInfo node_load_table{node_loads_page_id, node_loads_grid_id, 5, 21,
+                                           &Model::n_node_loads, false, "NODAL LOADS"};
+inline constexpr TableInfo beam_load_table{beam_loads_page_id, beam_loads_grid_id, 4, 20,
+                                           &Model::n_beam_loads, false, "BEAM LOADS"};
 
 inline constexpr TableInfo all_tables[] = {beam_table,        material_table,    section_table,
                                            support_table,     node_spring_table, beam_spring_table,

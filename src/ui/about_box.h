@@ -7,8 +7,6 @@
 
 namespace tarnovel {
 
-constexpr int about_dialog_id = 104;
-constexpr int about_version_field = 1126;
 
 // The version, " - " and the date: "1.20 - 20140621".
 std::string about_version_text(const std::string& version_text);

@@ -6,7 +6,7 @@
 
 #include "analysis/mesh.h"
 #include "ui/result_graph.h"
-#include "ui/results_fields.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
 namespace {

@@ -9,19 +9,6 @@
 namespace tarnovel {
 namespace {
 
-constexpr int ok_button = 1;
-constexpr int cancel_button = 2;
-
-constexpr int name_field = 1070;
-constexpr int height_field = 1063;
-constexpr int area_field = 1071;
-constexpr int iy_field = 1072;
-constexpr int iz_field = 1073;
-constexpr int iw_field = 1074;
-constexpr int it_field = 1075;
-constexpr int zs_field = 1076;
-constexpr int zm_field = 1077;
-
 // From mm to cm, mm^2 to cm^2, mm^4 to cm^4 and mm^6 to cm^6: the single-precision values
 // of 0.1, 0.01, 1e-4 and 1e-6.
 constexpr double per_cm = 0.10000000149011612;
@@ -72,16 +59,16 @@ std::vector<std::string> section_list(kit::Kit& kit, const Model& model) {
 void show_section_values(kit::Kit& kit, const Model& model, int section, const std::string& name) {
     if (section < 1 || section > max_sections) return;
     auto value = [&](int column) { return model.section_data(section, column); };
-    kit.put_text(name_field, name);
+    kit.put_text(plot_name_field, name);
     const float height = static_cast<float>(value(sec_to) + value(sec_hw) + value(sec_tu));
-    kit.put_double(height_field, height * static_cast<float>(per_cm));
-    put_single(kit, area_field, value(sec_A) * per_cm2);
-    put_single(kit, iy_field, value(sec_Iy) * per_cm4);
-    put_single(kit, iz_field, value(sec_Iz) * per_cm4);
-    put_single(kit, iw_field, value(sec_Iw) * per_cm6);
-    put_single(kit, it_field, value(sec_It) * per_cm4);
-    put_single(kit, zs_field, value(sec_zs) * per_cm);
-    put_single(kit, zm_field, value(sec_zm) * per_cm);
+    kit.put_double(plot_height_field, height * static_cast<float>(per_cm));
+    put_single(kit, plot_area_field, value(sec_A) * per_cm2);
+    put_single(kit, plot_iy_field, value(sec_Iy) * per_cm4);
+    put_single(kit, plot_iz_field, value(sec_Iz) * per_cm4);
+    put_single(kit, plot_iw_field, value(sec_Iw) * per_cm6);
+    put_single(kit, plot_it_field, value(sec_It) * per_cm4);
+    put_single(kit, plot_zs_field, value(sec_zs) * per_cm);
+    put_single(kit, plot_zm_field, value(sec_zm) * per_cm);
 }
 
 void plot_section_dialog(Program& program) {
@@ -99,8 +86,8 @@ void plot_section_dialog(Program& program) {
     for (;;) {
         const kit::Event event = kit.wait_event();
         if (event.kind != kit::event_push_button) continue;
-        if (event.value1 == cancel_button) break;
-        if (event.value1 != ok_button) continue;
+        if (event.value1 == plot_cancel_button) break;
+        if (event.value1 != plot_ok_button) continue;
         kit.select_dialog(plot_section_dialog_id);
         show_chosen_section(kit, model);
     }

@@ -9,10 +9,6 @@
 
 namespace tarnovel {
 
-constexpr int plot_section_dialog_id = 116;
-constexpr int section_drawing_field = 1058;
-constexpr int section_list_field = 1059;
-
 // Refills the model arrays with the section values (with the section check's boxes), shows
 // the dialog and returns when it is closed. Until then it takes every event, and all but
 // its own two buttons do nothing.

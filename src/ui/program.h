@@ -7,11 +7,11 @@
 #include "analysis/solve_results.h"
 #include "kit/kit.h"
 #include "model/model.h"
+#include "version.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
 
-constexpr int system_view_dialog_id = 103;
-constexpr int picture_pane_dialog_id = 111;
 // The results and Plot Section dialogs open near the left edge of the screen (on the kit's
 // 0..9999 scale of its width), centred vertically.
 constexpr int dialog_x_position = 116;
@@ -24,7 +24,7 @@ struct Program {
     // Shows the results of a solve; the program's own dialog unless a test puts another.
     ResultsView* results_view = nullptr;
 
-    std::string version_text = "1.2020140621";  // the version (4 characters), then its date
+    std::string version_text = tarnovel::version_text;  // the version (4 characters), then its date
     int help_language = 1;                      // 1 English, 2 German
     std::string start_dir;                      // trimmed; "" when it could not be taken
     std::string open_file_name;                 // trailing blanks are not part of a name

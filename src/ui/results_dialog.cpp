@@ -3,7 +3,7 @@
 #include "analysis/mesh.h"
 #include "ui/internal_force_plot.h"
 #include "ui/mode_shape_plot.h"
-#include "ui/results_fields.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
 namespace {

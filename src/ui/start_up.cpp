@@ -85,7 +85,7 @@ void open_main_window(Program& program) {
     kit.select_window(top[1]);
     const auto bottom =
         kit.split_window(kit::split_side_by_side, kit::pane_no_title_bar, kit::pane_no_title_bar,
-                         tab_pane_dialog_id, picture_pane_dialog_id);
+                         tab_dialog_id, picture_pane_dialog_id);
     program.tab_pane_id = bottom[0];
     program.picture_pane_id = bottom[1];
     ensure_input_tables(kit);

@@ -9,11 +9,6 @@
 
 namespace tarnovel {
 
-constexpr int splash_dialog_id = 118;
-constexpr int splash_picture_field = 1123;
-constexpr int main_menu_id = 30001;
-constexpr int main_toolbar_id = 30101;
-constexpr int tab_pane_dialog_id = 107;
 
 // The current directory, or "" when it cannot be taken or is longer than 256 characters.
 std::string take_start_dir();

@@ -11,24 +11,6 @@
 namespace tarnovel {
 namespace {
 
-// Controls of the system view's dialog.
-constexpr int drawing_field = 1001;
-constexpr int eps_t_field = 1119;
-
-constexpr int box_point_symbols = 1031;
-constexpr int box_support_symbols = 1047;
-constexpr int box_point_springs = 1051;
-constexpr int box_beam_springs = 1052;
-constexpr int box_point_loads = 1045;
-constexpr int box_beam_loads = 1046;
-
-constexpr int box_point_numbers = 1048;
-constexpr int box_beam_numbers = 1053;
-constexpr int box_ndiv_numbers = 1057;
-constexpr int box_material_numbers = 1054;
-constexpr int box_section_numbers = 1055;
-constexpr int box_support_numbers = 1056;
-
 // The picture of one drawing: point positions along the member in user units (single
 // precision, as the kit's units are), and the size of one pixel of the surface.
 struct Picture {
@@ -233,7 +215,7 @@ void draw_system_view(Program& program) {
 
     kit.select_window(program.system_pane_id);
     kit.select_dialog(system_view_dialog_id);
-    kit.select_surface(drawing_field);
+    kit.select_surface(system_drawing_field);
 
     Picture pic = point_positions(m);
     set_up_units(kit, m, pic);

@@ -8,9 +8,6 @@
 
 namespace tarnovel {
 
-constexpr int page_picture_field = 1061;
-constexpr int first_logo_field = 1062;
-constexpr int second_logo_field = 1124;
 
 // The picture file of a tab page by its dialog id; "Tarnovel_Default.png" for any id that
 // is no page (0 at start-up).

@@ -13,11 +13,11 @@ bool ask_terms_of_use(Program& program) {
     for (;;) {
         const kit::Event event = kit.wait_event();
         if (event.kind != kit::event_push_button) continue;
-        if (event.value1 == accept_button) {
+        if (event.value1 == terms_accept_button) {
             accepted = true;
             break;
         }
-        if (event.value1 == exit_button) break;
+        if (event.value1 == terms_exit_button) break;
     }
     kit.unload_dialog(terms_dialog_id);
     return accepted;

@@ -5,9 +5,6 @@
 
 namespace tarnovel {
 
-constexpr int terms_dialog_id = 119;
-constexpr int accept_button = 1;
-constexpr int exit_button = 2;
 
 // Shows the terms of use and waits for one of its two buttons; every other event is
 // dropped. Returns true for "ACCEPT", false for "Exit Tarnovel".

@@ -20,6 +20,7 @@
 #include "model/input_tables.h"
 #include "ui/plot_section.h"
 #include "ui/program.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(PlotSectionWindowTest, StandsWindowModalWithItsFieldsInDialogUnits) {
         EXPECT_EQ(window()->view()->size(), QSize(u.to_x(466), u.to_y(294)));
         EXPECT_EQ(field(drawing)->geometry(), u.rect(6, 20, 270, 270));
         // The list is one line high, whatever its resource gives for the opened list.
-        EXPECT_LT(field(1059)->height(), u.to_y(56));
+        EXPECT_LT(field(section_list_field)->height(), u.to_y(56));
         save_for_a_look(window()->grab().toImage(), "plot_section_dialog.png");
     });
 }

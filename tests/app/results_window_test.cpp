@@ -26,11 +26,12 @@
 #include "model/input_tables.h"
 #include "model/io/model_file_io.h"
 #include "ui/results_dialog.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
 namespace {
 
-constexpr int results = 117, upper = 1104, lower = 1078;
+constexpr int results = results_dialog_id, upper = mode_shape_field, lower = internal_force_field;
 
 // The Qt presenter with a script: each wait of the program runs the next step once the
 // waiting has begun, as a user acting on what the program shows.
@@ -158,8 +159,8 @@ TEST_F(ResultsWindowTest, CurvesLandInsideTheirFieldsAndRefreshDrawsTheChosenOne
         // The upper plot holds the deflection only: no blue mode curve yet.
         EXPECT_EQ(spread(picture(upper), is_blue).count, 0);
         // The user chooses LT v(x) and the shear force, and presses Refresh.
-        click(1080);
-        click(1083);
+        click(box_v);
+        click(box_Vz);
         click(1);
     });
     presenter.steps.push_back([&] {
@@ -171,11 +172,11 @@ TEST_F(ResultsWindowTest, CurvesLandInsideTheirFieldsAndRefreshDrawsTheChosenOne
         expect_inside_plot(spread(forces, is_blue), forces, "Vz");
         window()->grab().save(artefact("results_dialog.png"));
         // A mode button stays down and the kit knows it; the others come up.
-        click(1110);
+        click(mode_button_BKy);
         kit.select_dialog(results);
-        EXPECT_EQ(kit.get_radio_button(1103), 3);
-        EXPECT_TRUE(qobject_cast<QAbstractButton*>(field(1110))->isChecked());
-        EXPECT_FALSE(qobject_cast<QAbstractButton*>(field(1103))->isChecked());
+        EXPECT_EQ(kit.get_radio_button(mode_button_LT), 3);
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(field(mode_button_BKy))->isChecked());
+        EXPECT_FALSE(qobject_cast<QAbstractButton*>(field(mode_button_LT))->isChecked());
         // The main window's commands do nothing while the dialog waits.
         for (QAction* menu : presenter.main_window()->menuBar()->actions())
             if (menu->menu())
@@ -196,13 +197,13 @@ TEST_F(ResultsWindowTest, CurvesLandInsideTheirFieldsAndRefreshDrawsTheChosenOne
 TEST_F(ResultsWindowTest, CancelEndsTheDialogAndTheCaptionsFollowTheMode) {
     presenter.steps.push_back([&] {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
-        click(1111);  // BKz
+        click(mode_button_BKz);  // BKz
         click(1);
     });
     presenter.steps.push_back([&] {
-        EXPECT_EQ(qobject_cast<QCheckBox*>(field(1112))->text(), "N.A.");
-        EXPECT_EQ(qobject_cast<QCheckBox*>(field(1080))->text(), "v(x)");
-        EXPECT_EQ(qobject_cast<QCheckBox*>(field(1114))->text(), "phi_z(x)");
+        EXPECT_EQ(qobject_cast<QCheckBox*>(field(box_w))->text(), "N.A.");
+        EXPECT_EQ(qobject_cast<QCheckBox*>(field(box_v))->text(), "v(x)");
+        EXPECT_EQ(qobject_cast<QCheckBox*>(field(box_phi_z))->text(), "phi_z(x)");
         click(2);
     });
     solve_model(kit, program.model, dialog);

@@ -19,6 +19,7 @@
 #include "robustness/step_watchdog.h"
 #include "robustness/tables_snapshot.h"
 #include "robustness/user_moves.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 
@@ -162,7 +163,7 @@ inline void RandomUser::finish_step(kit::Kit& kit) {
     if (model_ != nullptr) {
         const Problems counts = count_problems(*model_);
         if (!counts.empty()) fail("a count lies outside its table", counts);
-        const int revision = surface_revision(kit, 103, system_view_field);
+        const int revision = surface_revision(kit, system_view_dialog_id, system_view_field);
         const bool drawn = system_view_revision_ && revision != *system_view_revision_;
         system_view_revision_ = revision;
         if (drawn) {
@@ -213,7 +214,7 @@ inline kit::Event RandomUser::closing_event(kit::Kit& kit) {
 
 inline kit::Event RandomUser::wait_event(kit::Kit& kit) {
     finish_step(kit);
-    const bool results_shown = waiting_dialog(kit) == 117;
+    const bool results_shown = waiting_dialog(kit) == results_dialog_id;
     if (results_shown && !results_were_shown_) ++solves_shown_;
     results_were_shown_ = results_shown;
     for (;;) {
@@ -222,11 +223,11 @@ inline kit::Event RandomUser::wait_event(kit::Kit& kit) {
         Move move = next_move(context);
         if (move.event.kind == kit::event_command && waiting_dialog(kit) == 0) {
             // Save writes the file last opened without a dialog, when it was read whole.
-            if (move.event.value1 == 40005 && !open_file_name_.empty() && open_file_whole_)
+            if (move.event.value1 == command_save && !open_file_name_.empty() && open_file_whole_)
                 expect_save(open_file_name_);
             if (move.event.value1 == solve_command) {
                 const double limit =
-                    model_ != nullptr ? model_->eps_t_limit : kit.dialog(103)->field(1119)->real;
+                    model_ != nullptr ? model_->eps_t_limit : kit.dialog(system_view_dialog_id)->field(eps_t_field)->real;
                 solved_tables_ = tables_as_model_file(kit, limit);
             }
         }

@@ -12,6 +12,7 @@
 #include "robustness/user_files.h"
 #include "robustness/user_texts.h"
 #include "robustness/valid_rows.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 
@@ -27,13 +28,14 @@ struct UserContext {
     const Model* model;  // nullptr when the run cannot see the program's model
 };
 
-constexpr int solve_command = 40101;
-constexpr int exit_command = 40006;
-constexpr int main_menu = 30001;
-constexpr int tab_dialog = 107;
+constexpr int solve_command = command_solve;
+constexpr int exit_command = command_exit;
+constexpr int main_menu = main_menu_id;
+constexpr int tab_dialog = tab_dialog_id;
 
 // Dialogs that run a wait of their own while shown.
-constexpr int waiting_dialogs[] = {119, 117, 116, 115};
+constexpr int waiting_dialogs[] = {terms_dialog_id, results_dialog_id, plot_section_dialog_id,
+                                   options_dialog_id};
 
 inline int waiting_dialog(kit::Kit& kit) {
     for (int id : waiting_dialogs)
@@ -129,15 +131,15 @@ inline Move pane_button(UserContext& u) {
         std::string what;
         if (chance(u.random, 70)) {
             const std::string text = field_text_for(u.random);
-            const bool taken = u.kit.user_edit_field(103, 1119, text);
+            const bool taken = u.kit.user_edit_field(system_view_dialog_id, eps_t_field, text);
             what = "type '" + text + "' into the eps_T field" + (taken ? "" : " (refused)") + ", ";
         }
-        Move move = push_button(103, 1019);
+        Move move = push_button(system_view_dialog_id, button_refresh);
         move.what = what + "Refresh";
         return move;
     }
-    if (k < 70) return {"Read Database", {kit::event_push_button, 122, 1017, 0}};
-    return {"Plot Section", {kit::event_push_button, 122, 1016, 0}};
+    if (k < 70) return {"Read Database", {kit::event_push_button, sections_page_id, button_read_database, 0}};
+    return {"Plot Section", {kit::event_push_button, sections_page_id, button_plot_section, 0}};
 }
 
 inline Move show_page(UserContext& u) {
@@ -150,9 +152,9 @@ inline Move show_page(UserContext& u) {
 
 inline Move repaint(UserContext& u) {
     const int kind = chance(u.random, 50) ? kit::event_expose : kit::event_resize;
-    const std::vector<int> windows = {pane_with_dialog(u.kit, 103),
-                                      pane_with_dialog(u.kit, 107),
-                                      pane_with_dialog(u.kit, 111),
+    const std::vector<int> windows = {pane_with_dialog(u.kit, system_view_dialog_id),
+                                      pane_with_dialog(u.kit, tab_dialog_id),
+                                      pane_with_dialog(u.kit, picture_pane_dialog_id),
                                       main_window(u.kit),
                                       0,
                                       4242};
@@ -179,7 +181,7 @@ inline Move dialog_control(UserContext& u, int dialog_id) {
     }
     const std::string in = " in dialog " + std::to_string(dialog_id);
     if (!buttons.empty() && (others.empty() || chance(u.random, 40))) {
-        const int closing = dialog_id == 119 ? 5 : 30;
+        const int closing = dialog_id == terms_dialog_id ? 5 : 30;
         int button = 1;
         if (chance(u.random, closing))
             button = 2;
@@ -223,7 +225,7 @@ inline Move dialog_control(UserContext& u, int dialog_id) {
 inline Move odd_event(UserContext& u) {
     const std::vector<kit::Event> events = {
         {1, 0, 65, 0},
-        {4, 103, 1119, 0},
+        {4, system_view_dialog_id, eps_t_field, 0},
         {5, 0, 10, 10},
         {6, 0, 0, 0},
         {10, 0, 0, 0},
@@ -233,10 +235,10 @@ inline Move odd_event(UserContext& u) {
         {kit::event_command, 0, 0, 0},
         {kit::event_command, 0, 40102, 0},
         {kit::event_push_button, 0, 1, 0},
-        {kit::event_push_button, 117, 2, 0},
+        {kit::event_push_button, results_dialog_id, 2, 0},
         {kit::event_push_button, 0, 9999, 0},
-        {kit::event_tab_change, 107, 105, 4242},
-        {kit::event_tab_change, 107, 0, -1},
+        {kit::event_tab_change, tab_dialog_id, beams_page_id, 4242},
+        {kit::event_tab_change, tab_dialog_id, 0, -1},
     };
     const kit::Event event = pick_of(u.random, events);
     return {
@@ -268,7 +270,7 @@ inline Move next_move(UserContext& u) {
     if (k < 740) return pane_button(u);
     if (k < 800) return show_page(u);
     if (k < 860) return repaint(u);
-    if (k < 910) return dialog_control(u, 103);
+    if (k < 910) return dialog_control(u, system_view_dialog_id);
     if (k < 950) return odd_event(u);
     if (k < 965) return replace_database(u);
     if (k < 969) return close_program(u);

@@ -14,6 +14,7 @@
 
 #include "kit/headless.h"
 #include "ui/main_program.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 
@@ -47,7 +48,7 @@ inline std::string test_data(const std::string& name) {
 }
 
 // The surface of the system view, where draw_system_view draws.
-constexpr int system_view_field = 1001;
+constexpr int system_view_field = system_drawing_field;
 
 // The image last drawn into a picture field of a loaded dialog, "" when none.
 inline std::string last_image(kit::Kit& kit, int dialog, int field) {
@@ -138,7 +139,7 @@ class ProgramRunTest : public ::testing::Test {
         });
     }
     void show_page(int page) {
-        act([page](kit::Kit& k) { return k.user_show_page(107, page); });
+        act([page](kit::Kit& k) { return k.user_show_page(tab_dialog_id, page); });
     }
     // A repaint (7) or resize (8) of the pane that shows `dialog`, or of the main window.
     void repaint_pane(int dialog, int kind = kit::event_expose) {
@@ -151,17 +152,17 @@ class ProgramRunTest : public ::testing::Test {
     }
     void open_model(const fs::path& path) {
         presenter.answer_next_file_dialog(path.string());
-        command(40004);
+        command(command_open);
     }
     // Records the system view's revision now; expect_redrawn compares with it.
     void mark_view() {
         probe([this](kit::Kit& k) {
-            marked_revision_ = surface_revision(k, 103, system_view_field);
+            marked_revision_ = surface_revision(k, system_view_dialog_id, system_view_field);
         });
     }
     void expect_redrawn(bool redrawn, const std::string& what) {
         probe([=, this](kit::Kit& k) {
-            const int now = surface_revision(k, 103, system_view_field);
+            const int now = surface_revision(k, system_view_dialog_id, system_view_field);
             EXPECT_EQ(now != marked_revision_, redrawn) << what;
         });
     }

@@ -10,6 +10,7 @@
 
 #include "headless_fixture.h"
 #include "ui/program.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 
@@ -61,7 +62,7 @@ class ProgramTest : public HeadlessTest {
     // Everything drawn into the system view's surface since its last clear, clears left out.
     std::vector<kit::DrawItem> drawn_items() {
         std::vector<kit::DrawItem> items;
-        const kit::Surface* surface = kit.surface(system_view_dialog_id, 1001);
+        const kit::Surface* surface = kit.surface(system_view_dialog_id, system_drawing_field);
         if (surface == nullptr) return items;
         for (const kit::DrawItem& item : surface->items)
             if (item.op != kit::DrawOp::clear) items.push_back(item);

@@ -11,6 +11,7 @@
 #include "model/io/model_file_io.h"
 #include "support/program_fixture.h"
 #include "support/solve_fixture.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 namespace {
@@ -44,6 +45,7 @@ class CellChecksTest : public SolveTest {
         presenter.clear_records();
         ModelFileContext context;
         context.save_file_name = (dir_ / "beam.inp").string();
+        context.largest_element_eps = [this] { return max_element_eps(kit, model); };
         model_file_io(kit, model, file_mode_write, context);
         return presenter.boxes.empty() ? "" : presenter.boxes.back().text;
     }
@@ -134,12 +136,12 @@ TEST_F(CellChecksAtStart, TheTablesOfTheRunningProgramRefuseWithTheirWords) {
     write_pictures();
     accept_terms();
     probe([](kit::Kit& k) {
-        kit::Grid& grid = *k.dialog(105)->grid(1020);
+        kit::Grid& grid = *k.dialog(beams_page_id)->grid(beams_grid_id);
         EXPECT_FALSE(grid.edit(2, 1, "-6000"));
         EXPECT_EQ(grid.refusal(),
                   "Meaningless value: Beams, row 1, column Length [mm] must be a number greater "
                   "than 0");
-        kit::Grid& springs = *k.dialog(121)->grid(1022);
+        kit::Grid& springs = *k.dialog(beam_springs_page_id)->grid(beam_springs_grid_id);
         EXPECT_FALSE(springs.edit(2, 3, "1e9"));
         EXPECT_EQ(springs.refusal(),
                   "Value too wide for the model file: Springs EL, row 3, column cw [kN/m^2] - the "

@@ -5,6 +5,8 @@
 #include "ui/options_dialog.h"
 #include "ui/tab_picture.h"
 #include "ui/terms_of_use.h"
+#include "resources/resource_ids.h"
+#include "version.h"
 
 namespace tarnovel::testing {
 namespace {
@@ -24,34 +26,35 @@ TEST(AboutVersionText, VersionBlankHyphenBlankDate) {
 TEST_F(DialogTest, AboutShowsTheVersionModallyAndUnloads) {
     show_about_box(program);
     ASSERT_EQ(presenter.dialogs.size(), 1u);
-    EXPECT_EQ(presenter.dialogs[0].id, 104);
-    EXPECT_EQ(presenter.dialogs[0].texts.at(1126), "1.20 - 20140621");
-    EXPECT_FALSE(kit.is_loaded(104));
+    EXPECT_EQ(presenter.dialogs[0].id, about_dialog_id);
+    EXPECT_EQ(presenter.dialogs[0].texts.at(about_version_field),
+              std::string(version_number) + " - " + version_date);
+    EXPECT_FALSE(kit.is_loaded(about_dialog_id));
     EXPECT_TRUE(presenter.events.empty()) << "the modal About dialog took events";
 }
 
 TEST_F(DialogTest, TermsOfUseReturnWhichButtonWasPressed) {
     for (const auto& [button, accepted] : {std::pair{1, true}, std::pair{2, false}}) {
-        presenter.push_event({kit::event_push_button, 119, button, 0});
+        presenter.push_event({kit::event_push_button, terms_dialog_id, button, 0});
         EXPECT_EQ(ask_terms_of_use(program), accepted) << "button " << button;
-        EXPECT_FALSE(kit.is_loaded(119));
-        const std::pair<int, kit::ShowMode> shown{119, kit::show_semi_modeless};
+        EXPECT_FALSE(kit.is_loaded(terms_dialog_id));
+        const std::pair<int, kit::ShowMode> shown{terms_dialog_id, kit::show_semi_modeless};
         EXPECT_EQ(presenter.shown.back(), shown);
     }
 }
 
 TEST_F(DialogTest, TermsOfUseTakeAndDropEveryOtherEvent) {
-    const kit::Event others[] = {{kit::event_command, 0, 40006, 0},
+    const kit::Event others[] = {{kit::event_command, 0, command_exit, 0},
                                  {kit::event_close_request, 0, 0, 0},
-                                 {kit::event_push_button, 103, 1019, 0},
-                                 {kit::event_push_button, 119, 3, 0},
+                                 {kit::event_push_button, system_view_dialog_id, button_refresh, 0},
+                                 {kit::event_push_button, terms_dialog_id, 3, 0},
                                  {kit::event_expose, 5, 0, 0},
-                                 {kit::event_tab_change, 107, 105, 122},
+                                 {kit::event_tab_change, tab_dialog_id, beams_page_id, sections_page_id},
                                  {1, 0, 1, 0},
                                  {4, 0, 2, 0}};
     for (const kit::Event& e : others) presenter.push_event(e);
-    presenter.push_event({kit::event_push_button, 119, 2, 0});
-    presenter.push_event({kit::event_push_button, 119, 1, 0});
+    presenter.push_event({kit::event_push_button, terms_dialog_id, 2, 0});
+    presenter.push_event({kit::event_push_button, terms_dialog_id, 1, 0});
     EXPECT_FALSE(ask_terms_of_use(program));
     EXPECT_EQ(presenter.events.size(), std::size(others) + 1);
     EXPECT_FALSE(presenter.script_done()) << "took events after its answer";
@@ -76,26 +79,26 @@ TEST_F(DialogTest, TabPictureByPage) {
                           {-1, "Tarnovel_Default.png"},
                           {999999, "Tarnovel_Default.png"}};
     write_pictures();
-    ASSERT_TRUE(kit.load_dialog(111));
-    kit.load_dialog(103);
+    ASSERT_TRUE(kit.load_dialog(picture_pane_dialog_id));
+    kit.load_dialog(system_view_dialog_id);
     for (const Case& c : cases) {
-        kit.select_dialog(103);
-        for (int field : {1061, 1062, 1124}) kit.dialog(111)->surface(field)->items.clear();
+        kit.select_dialog(system_view_dialog_id);
+        for (int field : {1061, 1062, 1124}) kit.dialog(picture_pane_dialog_id)->surface(field)->items.clear();
         show_tab_picture(program, c.page);
-        EXPECT_EQ(last_image(kit, 111, 1061), in_dir(c.picture)) << c.page;
-        EXPECT_EQ(last_image(kit, 111, 1062), in_dir("unilogo.png")) << c.page;
-        EXPECT_EQ(last_image(kit, 111, 1124), in_dir("welmlogo.png")) << c.page;
-        EXPECT_EQ(kit.current_dialog_id(), 111);
+        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, page_picture_field), in_dir(c.picture)) << c.page;
+        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, first_logo_field), in_dir("unilogo.png")) << c.page;
+        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, second_logo_field), in_dir("welmlogo.png")) << c.page;
+        EXPECT_EQ(kit.current_dialog_id(), picture_pane_dialog_id);
     }
 }
 
 TEST_F(DialogTest, MissingPicturesLeaveTheirFieldsAndTheRestIsShown) {
     write_png(dir / "welmlogo.png");
-    ASSERT_TRUE(kit.load_dialog(111));
+    ASSERT_TRUE(kit.load_dialog(picture_pane_dialog_id));
     show_tab_picture(program, 122);
-    EXPECT_EQ(last_image(kit, 111, 1061), "");
-    EXPECT_EQ(last_image(kit, 111, 1062), "");
-    EXPECT_EQ(last_image(kit, 111, 1124), in_dir("welmlogo.png"));
+    EXPECT_EQ(last_image(kit, picture_pane_dialog_id, page_picture_field), "");
+    EXPECT_EQ(last_image(kit, picture_pane_dialog_id, first_logo_field), "");
+    EXPECT_EQ(last_image(kit, picture_pane_dialog_id, second_logo_field), in_dir("welmlogo.png"));
 }
 
 TEST_F(DialogTest, BlankStartDirLooksInTheRootDirectory) {
@@ -119,19 +122,19 @@ class OptionsTest : public ProgramRunTest {
         accept_terms();
     }
     void options(int entry, int closing_button) {
-        command(40011);
+        command(command_options);
         // The list starts at "English" at every opening.
         probe([](kit::Kit& k) {
-            EXPECT_EQ(k.current_dialog_id(), 115);
+            EXPECT_EQ(k.current_dialog_id(), options_dialog_id);
             EXPECT_EQ(k.get_choice(1125), 1);
         });
         act([entry](kit::Kit& k) {
-            k.select_dialog(115);
+            k.select_dialog(options_dialog_id);
             k.put_choice(1125, entry);
             return kit::Event{};
         });
         button(closing_button);
-        probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(115)); });
+        probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(options_dialog_id)); });
     }
     std::string help(const char* language) const {
         return in_dir("Tarnovel_Help_") + language + ".pdf";
@@ -139,27 +142,27 @@ class OptionsTest : public ProgramRunTest {
 };
 
 TEST_F(OptionsTest, LanguageSequenceChoosesTheHelpDocument) {
-    command(40007);
+    command(command_help);
     options(2, 1);  // German, OK
-    command(40007);
+    command(command_help);
     options(1, 1);  // OK without a change: English again
-    command(40007);
+    command(command_help);
     options(2, 1);
     options(1, 2);  // Cancel keeps German
-    command(40007);
+    command(command_help);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(presenter.documents,
               (std::vector<std::string>{help("en"), help("de"), help("en"), help("de")}));
-    const std::pair<int, kit::ShowMode> shown{115, kit::show_semi_modeless};
+    const std::pair<int, kit::ShowMode> shown{options_dialog_id, kit::show_semi_modeless};
     EXPECT_EQ(presenter.shown.back(), shown);
 }
 
 TEST_F(OptionsTest, TheOptionsWaitDropsCommandsAndCloseRequests) {
-    command(40011);
-    command(40006);
+    command(command_options);
+    command(command_exit);
     push({kit::event_close_request, 0, 0, 0});
-    command(40007);
-    button(1019);  // not one of its own buttons
+    command(command_help);
+    button(button_refresh);  // not one of its own buttons
     button(2);
     probe([](kit::Kit& k) { EXPECT_NE(window_of_kind(k, kit::WindowKind::main), nullptr); });
     EXPECT_EQ(run(), 0);
@@ -198,18 +201,19 @@ TEST_F(OptionsTest, HelpOpensFromTheStartDirectoryAfterAFileDialogMovedAway) {
     open_model(copy_model("single_span_udl.inp", "models/deeper/beam.inp"));
     probe([this](kit::Kit&) { EXPECT_EQ(fs::current_path(), dir / "models" / "deeper"); });
     options(2, 1);
-    command(40007);
+    command(command_help);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(presenter.documents, std::vector<std::string>{help("de")});
 }
 
 TEST_F(OptionsTest, AboutFromTheMenuShowsTheVersion) {
-    command(40008);
-    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(104)); });
+    command(command_about);
+    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(about_dialog_id)); });
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(presenter.dialogs.size(), 1u);
-    EXPECT_EQ(presenter.dialogs[0].id, 104);
-    EXPECT_EQ(presenter.dialogs[0].texts.at(1126), "1.20 - 20140621");
+    EXPECT_EQ(presenter.dialogs[0].id, about_dialog_id);
+    EXPECT_EQ(presenter.dialogs[0].texts.at(about_version_field),
+              std::string(version_number) + " - " + version_date);
 }
 
 }  // namespace

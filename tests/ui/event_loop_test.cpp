@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "resources/resource_ids.h"
 #include "support/program_fixture.h"
 
 namespace tarnovel::testing {
@@ -57,37 +58,37 @@ TEST_P(RedrawTest, RedrawsTheSystemViewOnlyWhereItShould) {
 }
 
 const RedrawCase redraw_cases[] = {
-    {"New", [](LoopTest& t) { t.command(40003); }, false},
-    {"Sort Numbers", [](LoopTest& t) { t.command(40009); }, false},
-    {"Compress Numbers", [](LoopTest& t) { t.command(40010); }, false},
-    {"Model Status", [](LoopTest& t) { t.command(40001); }, false},
-    {"Model Check", [](LoopTest& t) { t.command(40002); }, false},
-    {"Read Database", [](LoopTest& t) { t.button(1017); }, false},
+    {"New", [](LoopTest& t) { t.command(command_new); }, false},
+    {"Sort Numbers", [](LoopTest& t) { t.command(command_sort_numbers); }, false},
+    {"Compress Numbers", [](LoopTest& t) { t.command(command_compress_numbers); }, false},
+    {"Model Status", [](LoopTest& t) { t.command(command_model_status); }, false},
+    {"Model Check", [](LoopTest& t) { t.command(command_model_check); }, false},
+    {"Read Database", [](LoopTest& t) { t.button(button_read_database); }, false},
     {"Options",
      [](LoopTest& t) {
-         t.command(40011);
+         t.command(command_options);
          t.button(2);
      },
      false},
-    {"Help", [](LoopTest& t) { t.command(40007); }, false},
-    {"About", [](LoopTest& t) { t.command(40008); }, false},
-    {"Save", [](LoopTest& t) { t.command(40005); }, false},
+    {"Help", [](LoopTest& t) { t.command(command_help); }, false},
+    {"About", [](LoopTest& t) { t.command(command_about); }, false},
+    {"Save", [](LoopTest& t) { t.command(command_save); }, false},
     {"Save As",
      [](LoopTest& t) {
          t.presenter.answer_next_file_dialog(t.in_dir("other.inp"));
-         t.command(40012);
+         t.command(command_save_as);
      },
      false},
     {"Save As cancelled",
      [](LoopTest& t) {
          t.presenter.answer_next_file_dialog(std::nullopt);
-         t.command(40012);
+         t.command(command_save_as);
      },
      false},
     {"Open cancelled",
      [](LoopTest& t) {
          t.presenter.answer_next_file_dialog(std::nullopt);
-         t.command(40004);
+         t.command(command_open);
      },
      false},
     {"unknown commands",
@@ -102,37 +103,37 @@ const RedrawCase redraw_cases[] = {
      false},
     {"other event kinds",
      [](LoopTest& t) {
-         for (int kind : {0, 1, 4, 5, 6, 10, 12}) t.push({kind, 0, 40101, 1019});
+         for (int kind : {0, 1, 4, 5, 6, 10, 12}) t.push({kind, 0, command_solve, 1019});
      },
      false},
     {"repaint of the main window", [](LoopTest& t) { t.repaint_main_window(); }, false},
     {"resize of the main window", [](LoopTest& t) { t.repaint_main_window(8); }, false},
-    {"repaint of the picture pane", [](LoopTest& t) { t.repaint_pane(111); }, false},
-    {"tab change", [](LoopTest& t) { t.show_page(122); }, false},
+    {"repaint of the picture pane", [](LoopTest& t) { t.repaint_pane(picture_pane_dialog_id); }, false},
+    {"tab change", [](LoopTest& t) { t.show_page(sections_page_id); }, false},
     {"Open", [](LoopTest& t) { t.open_model(t.model_path); }, true},
-    {"Refresh", [](LoopTest& t) { t.button(1019); }, true},
+    {"Refresh", [](LoopTest& t) { t.button(button_refresh); }, true},
     {"Plot Section, after its Cancel",
      [](LoopTest& t) {
-         t.button(1016);
+         t.button(button_plot_section);
          t.button(2);
      },
      true},
     {"Solve, then Cancel of the results",
      [](LoopTest& t) {
-         t.command(40101);
-         t.push({kit::event_push_button, 117, 2, 0});
+         t.command(command_solve);
+         t.push({kit::event_push_button, results_dialog_id, 2, 0});
      },
      true},
     {"Solve of an empty model",
      [](LoopTest& t) {
-         t.command(40003);
-         t.command(40101);
+         t.command(command_new);
+         t.command(command_solve);
      },
      true},
-    {"repaint of the system pane", [](LoopTest& t) { t.repaint_pane(103); }, true},
-    {"resize of the system pane", [](LoopTest& t) { t.repaint_pane(103, 8); }, true},
-    {"repaint of the tab pane", [](LoopTest& t) { t.repaint_pane(107); }, true},
-    {"resize of the tab pane", [](LoopTest& t) { t.repaint_pane(107, 8); }, true},
+    {"repaint of the system pane", [](LoopTest& t) { t.repaint_pane(system_view_dialog_id); }, true},
+    {"resize of the system pane", [](LoopTest& t) { t.repaint_pane(system_view_dialog_id, 8); }, true},
+    {"repaint of the tab pane", [](LoopTest& t) { t.repaint_pane(tab_dialog_id); }, true},
+    {"resize of the tab pane", [](LoopTest& t) { t.repaint_pane(tab_dialog_id, 8); }, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, RedrawTest, ::testing::ValuesIn(redraw_cases));
@@ -153,22 +154,22 @@ class RefreshTest : public LoopTest, public ::testing::WithParamInterface<Refres
 TEST_P(RefreshTest, TakesTheFieldAtLeastOneHundredthAndShowsItWithThreeDecimals) {
     start_with_model();
     GetParam().script(*this);
-    edit_field(103, 1119, GetParam().typed);
-    button(1019);
-    probe([](kit::Kit& k) { EXPECT_EQ(k.current_dialog_id(), 103); });
-    probe([this](kit::Kit& k) { EXPECT_EQ(k.dialog(103)->field(1119)->text, GetParam().shown); });
+    edit_field(system_view_dialog_id, eps_t_field, GetParam().typed);
+    button(button_refresh);
+    probe([](kit::Kit& k) { EXPECT_EQ(k.current_dialog_id(), system_view_dialog_id); });
+    probe([this](kit::Kit& k) { EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, GetParam().shown); });
     // The setting lasts: a later repaint draws with it.
-    repaint_pane(107);
-    probe([this](kit::Kit& k) { EXPECT_EQ(k.dialog(103)->field(1119)->text, GetParam().shown); });
+    repaint_pane(tab_dialog_id);
+    probe([this](kit::Kit& k) { EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, GetParam().shown); });
     EXPECT_EQ(run(), 0);
 }
 
 std::vector<RefreshCase> refresh_cases() {
     const std::pair<const char*, std::function<void(LoopTest&)>> before[] = {
         {"nothing", [](LoopTest&) {}},
-        {"a tab change", [](LoopTest& t) { t.show_page(122); }},
-        {"Read Database", [](LoopTest& t) { t.button(1017); }},
-        {"About", [](LoopTest& t) { t.command(40008); }},
+        {"a tab change", [](LoopTest& t) { t.show_page(sections_page_id); }},
+        {"Read Database", [](LoopTest& t) { t.button(button_read_database); }},
+        {"About", [](LoopTest& t) { t.command(command_about); }},
     };
     std::vector<RefreshCase> cases;
     for (const auto& [name, script] : before) {
@@ -184,18 +185,18 @@ class PicturePaneRepaintTest : public LoopTest, public ::testing::WithParamInter
 
 TEST_P(PicturePaneRepaintTest, LoadsTheSystemPictureWithoutTheLogos) {
     start_with_model();
-    show_page(122);
+    show_page(sections_page_id);
     int logo_revisions[2] = {};
     probe([&, this](kit::Kit& k) {
-        EXPECT_EQ(last_image(k, 111, 1061), in_dir("section.png"));
-        logo_revisions[0] = surface_revision(k, 111, 1062);
-        logo_revisions[1] = surface_revision(k, 111, 1124);
+        EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir("section.png"));
+        logo_revisions[0] = surface_revision(k, picture_pane_dialog_id, first_logo_field);
+        logo_revisions[1] = surface_revision(k, picture_pane_dialog_id, second_logo_field);
     });
-    repaint_pane(111, GetParam());
+    repaint_pane(picture_pane_dialog_id, GetParam());
     probe([&, this](kit::Kit& k) {
-        EXPECT_EQ(last_image(k, 111, 1061), in_dir("system.png"));
-        EXPECT_EQ(surface_revision(k, 111, 1062), logo_revisions[0]) << "first logo reloaded";
-        EXPECT_EQ(surface_revision(k, 111, 1124), logo_revisions[1]) << "second logo reloaded";
+        EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir("system.png"));
+        EXPECT_EQ(surface_revision(k, picture_pane_dialog_id, first_logo_field), logo_revisions[0]) << "first logo reloaded";
+        EXPECT_EQ(surface_revision(k, picture_pane_dialog_id, second_logo_field), logo_revisions[1]) << "second logo reloaded";
     });
     EXPECT_EQ(run(), 0);
 }
@@ -217,14 +218,14 @@ TEST_F(LoopTest, TabChangeShowsThePagePictureAndTheLogos) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case c = cases[i];
         probe([&logo_revisions, i](kit::Kit& k) {
-            logo_revisions[i] = surface_revision(k, 111, 1062);
-            k.dialog(111)->surface(1124)->items.clear();
+            logo_revisions[i] = surface_revision(k, picture_pane_dialog_id, first_logo_field);
+            k.dialog(picture_pane_dialog_id)->surface(1124)->items.clear();
         });
         show_page(c.page);
         probe([&logo_revisions, i, c, this](kit::Kit& k) {
-            EXPECT_EQ(last_image(k, 111, 1061), in_dir(c.picture)) << c.page;
-            EXPECT_GT(surface_revision(k, 111, 1062), logo_revisions[i]) << c.page;
-            EXPECT_EQ(last_image(k, 111, 1124), in_dir("welmlogo.png")) << c.page;
+            EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir(c.picture)) << c.page;
+            EXPECT_GT(surface_revision(k, picture_pane_dialog_id, first_logo_field), logo_revisions[i]) << c.page;
+            EXPECT_EQ(last_image(k, picture_pane_dialog_id, second_logo_field), in_dir("welmlogo.png")) << c.page;
         });
     }
     EXPECT_EQ(run(), 0);
@@ -232,14 +233,14 @@ TEST_F(LoopTest, TabChangeShowsThePagePictureAndTheLogos) {
 
 TEST_F(LoopTest, SolveShowsTheResultsDialogUntilCancelAndTheLoopGoesOn) {
     start_with_model();
-    command(40101);
+    command(command_solve);
     probe([](kit::Kit& k) {
-        ASSERT_TRUE(k.is_loaded(117));
-        EXPECT_EQ(k.dialog(117)->shown_x, std::optional<int>(116));  // near the left edge
+        ASSERT_TRUE(k.is_loaded(results_dialog_id));
+        EXPECT_EQ(k.dialog(results_dialog_id)->shown_x, std::optional<int>(116));  // near the left edge
     });
-    push({kit::event_push_button, 117, 2, 0});
-    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(117)); });
-    command(40006);  // reaches the loop again: the program ends
+    push({kit::event_push_button, results_dialog_id, 2, 0});
+    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(results_dialog_id)); });
+    command(command_exit);  // reaches the loop again: the program ends
     bool went_on = false;
     act([&](kit::Kit&) {
         went_on = true;
@@ -249,7 +250,7 @@ TEST_F(LoopTest, SolveShowsTheResultsDialogUntilCancelAndTheLoopGoesOn) {
     EXPECT_FALSE(went_on);
     EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
     ASSERT_FALSE(presenter.shown.empty());
-    EXPECT_EQ(presenter.shown.back(), std::make_pair(117, kit::show_semi_modeless));
+    EXPECT_EQ(presenter.shown.back(), std::make_pair(results_dialog_id, kit::show_semi_modeless));
 }
 
 TEST_F(LoopTest, AWarnedSectionShowsItsBoxOnceInEachUserAction) {
@@ -262,18 +263,18 @@ TEST_F(LoopTest, AWarnedSectionShowsItsBoxOnceInEachUserAction) {
     const auto look = [&] { probe([&](kit::Kit&) { boxes.push_back(presenter.boxes.size()); }); };
     open_model(copy_model("warned_twenty_beams.inp", "warned.inp"));
     look();
-    command(40101);
+    command(command_solve);
     std::string lt_factor;
     probe([&](kit::Kit& k) {
-        ASSERT_TRUE(k.is_loaded(117));
-        lt_factor = k.dialog(117)->field(1085)->text;
+        ASSERT_TRUE(k.is_loaded(results_dialog_id));
+        lt_factor = k.dialog(results_dialog_id)->field(field_mu_LT)->text;
     });
     look();
-    push({kit::event_push_button, 117, 1, 0});  // Refresh draws the plots again: a new action
+    push({kit::event_push_button, results_dialog_id, 1, 0});  // Refresh draws the plots again: a new action
     look();
-    push({kit::event_push_button, 117, 1, 0});
+    push({kit::event_push_button, results_dialog_id, 1, 0});
     look();
-    push({kit::event_push_button, 117, 2, 0});  // Cancel, then the view is drawn again
+    push({kit::event_push_button, results_dialog_id, 2, 0});  // Cancel, then the view is drawn again
     look();
     EXPECT_EQ(run(), 0);
     // The Open (reading and drawing), the solve up to the results, each Refresh, and the
@@ -287,10 +288,10 @@ TEST_F(LoopTest, AWarnedSectionShowsItsBoxOnceInEachUserAction) {
 TEST_F(LoopTest, SolveOfAnEmptyModelShowsTheCheckAndNoResults) {
     write_pictures();
     accept_terms();
-    command(40101);
+    command(command_solve);
     EXPECT_EQ(run(), 0);
     ASSERT_FALSE(presenter.boxes.empty());
-    for (const auto& [dialog, mode] : presenter.shown) EXPECT_NE(dialog, 117);
+    for (const auto& [dialog, mode] : presenter.shown) EXPECT_NE(dialog, results_dialog_id);
 }
 
 struct EndCase {
@@ -308,7 +309,7 @@ TEST_P(EndTest, EndsAtOnceWithStatusZeroWithoutAQuestion) {
     start_with_model();
     // An unsaved change.
     probe([](kit::Kit& k) {
-        k.select_dialog(105);
+        k.select_dialog(beams_page_id);
         k.grid_put_double(1020, 2, 1, 1234.0);
     });
     const std::string before = file_text(model_path);
@@ -327,7 +328,7 @@ TEST_P(EndTest, EndsAtOnceWithStatusZeroWithoutAQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, EndTest,
-                         ::testing::Values(EndCase{"Exit", {kit::event_command, 0, 40006, 0}},
+                         ::testing::Values(EndCase{"Exit", {kit::event_command, 0, command_exit, 0}},
                                            EndCase{"close request",
                                                    {kit::event_close_request, 0, 0, 0}}));
 
@@ -338,13 +339,13 @@ TEST_F(LoopTest, ReadDatabaseReadsTheStartDirectoryWhereverTheFileDialogWent) {
     open_model(copy_model("single_span_udl.inp", "models/beam.inp"));
     probe([this](kit::Kit& k) {
         EXPECT_EQ(fs::current_path(), dir / "models");
-        k.select_dialog(122);
+        k.select_dialog(sections_page_id);
         k.grid_put_double(1018, 3, 1, 1.0);  // bo of IPE300
     });
-    button(1017);
+    button(button_read_database);
     probe([](kit::Kit& k) {
-        k.select_dialog(122);
-        EXPECT_EQ(k.grid_get_double(1018, 3, 1), 150.0);
+        k.select_dialog(sections_page_id);
+        EXPECT_EQ(k.grid_get_double(sections_grid_id, 3, 1), 150.0);
     });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/fill_model_arrays.h"
+#include "resources/resource_ids.h"
 #include "support/program_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -35,9 +36,9 @@ class FileCommandsTest : public ProgramRunTest {
     }
     // Rows in use of the Beams table.
     static int beam_rows(kit::Kit& k) {
-        k.select_dialog(105);
+        k.select_dialog(beams_page_id);
         int rows = 0;
-        while (rows < 20 && k.grid_holds_data(1020, 1, rows + 1)) ++rows;
+        while (rows < 20 && k.grid_holds_data(beams_grid_id, 1, rows + 1)) ++rows;
         return rows;
     }
     void expect_status(const std::string& text) {
@@ -52,7 +53,7 @@ class FileCommandsTest : public ProgramRunTest {
         probe([rows](kit::Kit& k) { EXPECT_EQ(beam_rows(k), rows); });
     }
     void expect_eps_field(const std::string& text) {
-        probe([text](kit::Kit& k) { EXPECT_EQ(k.dialog(103)->field(1119)->text, text); });
+        probe([text](kit::Kit& k) { EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, text); });
     }
 };
 
@@ -86,23 +87,23 @@ TEST_F(FileCommandsTest, OpenAsksForAnExistingFileAndReadsIt) {
 TEST_F(FileCommandsTest, OpenThenCancelChangesNothingAndSaveKeepsTheFile) {
     const fs::path file = copy_model("single_span_udl.inp", "beam1.inp");
     open_model(file);
-    edit_field(103, 1119, "0.3");
-    button(1019);
+    edit_field(system_view_dialog_id, eps_t_field, "0.3");
+    button(button_refresh);
     expect_eps_field("0.300");
     int revision = 0;
-    probe([&](kit::Kit& k) { revision = surface_revision(k, 103, system_view_field); });
+    probe([&](kit::Kit& k) { revision = surface_revision(k, system_view_dialog_id, system_view_field); });
     presenter.answer_next_file_dialog(std::nullopt);
-    command(40004);
+    command(command_open);
     expect_beam_rows(1);
     expect_status("beam1.inp");
     expect_eps_field("0.300");
-    probe([&](kit::Kit& k) { EXPECT_EQ(surface_revision(k, 103, system_view_field), revision); });
+    probe([&](kit::Kit& k) { EXPECT_EQ(surface_revision(k, system_view_dialog_id, system_view_field), revision); });
     // The next drawing still shows the model and its setting, and Save writes the model, not
     // an empty one, over the file.
-    repaint_pane(103, kit::event_resize);
+    repaint_pane(system_view_dialog_id, kit::event_resize);
     expect_eps_field("0.300");
     expect_beam_rows(1);
-    command(40005);
+    command(command_save);
     open_model(file);
     expect_beam_rows(1);
     EXPECT_EQ(run(), 0);
@@ -164,17 +165,17 @@ TEST_F(FileCommandsTest, OpenOfABadFileStillNamesItAndDrawsAgain) {
     const fs::path bad = dir / "bad.inp";
     std::ofstream(bad) << "not a model\n";
     int revision = 0;
-    probe([&](kit::Kit& k) { revision = surface_revision(k, 103, system_view_field); });
+    probe([&](kit::Kit& k) { revision = surface_revision(k, system_view_dialog_id, system_view_field); });
     open_model(bad);
     expect_status("bad.inp");
-    probe([&](kit::Kit& k) { EXPECT_NE(surface_revision(k, 103, system_view_field), revision); });
+    probe([&](kit::Kit& k) { EXPECT_NE(surface_revision(k, system_view_dialog_id, system_view_field), revision); });
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(box_captions(), std::vector<std::string>{"Error"});
 }
 
 TEST_F(FileCommandsTest, SaveBeforeAnyOpenAsksAndCancelWritesNothing) {
     presenter.answer_next_file_dialog(std::nullopt);
-    command(40005);
+    command(command_save);
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(presenter.file_requests.size(), 1u);
     const kit::FileRequest& request = presenter.file_requests[0];
@@ -188,7 +189,7 @@ TEST_F(FileCommandsTest, SaveBeforeAnyOpenAsksAndCancelWritesNothing) {
 
 TEST_F(FileCommandsTest, SaveBeforeAnyOpenWritesTheChosenFile) {
     presenter.answer_next_file_dialog(in_dir("new.inp"));
-    command(40005);
+    command(command_save);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(file_text(dir / "new.inp").substr(0, 10), "TARNOVEL\r\n");
 }
@@ -198,13 +199,13 @@ TEST_F(FileCommandsTest, OpenASaveAsBSaveWritesA) {
     open_model(a);
     probe([&](kit::Kit&) { fs::remove(a); });
     presenter.answer_next_file_dialog(in_dir("b.inp"));
-    command(40012);
+    command(command_save_as);
     probe([&](kit::Kit&) {
         EXPECT_TRUE(fs::exists(dir / "b.inp"));
         EXPECT_FALSE(fs::exists(a));
     });
     expect_status("a.inp");
-    command(40005);
+    command(command_save);
     EXPECT_EQ(run(), 0);
     ASSERT_TRUE(fs::exists(a));
     EXPECT_NE(file_text(a).find("IPE300"), std::string::npos);
@@ -216,8 +217,8 @@ TEST_F(FileCommandsTest, OpenASaveAsBSaveWritesA) {
 TEST_F(FileCommandsTest, OpenANewSaveWritesTheEmptiedModelToA) {
     const fs::path a = copy_model("single_span_udl.inp", "a.inp");
     open_model(a);
-    command(40003);
-    command(40005);
+    command(command_new);
+    command(command_save);
     EXPECT_EQ(run(), 0);
     const std::string text = file_text(a);
     EXPECT_NE(text.find("*BEAMS\r\n   0\r\n"), std::string::npos) << text;
@@ -228,9 +229,9 @@ TEST_F(FileCommandsTest, OpenANewSaveWritesTheEmptiedModelToA) {
 TEST_F(FileCommandsTest, SaveAsOffersTheNameLastSavedAndKeepsTheStatusBar) {
     open_model(copy_model("single_span_udl.inp", "a.inp"));
     presenter.answer_next_file_dialog(in_dir("b.inp"));
-    command(40012);
+    command(command_save_as);
     presenter.answer_next_file_dialog(std::nullopt);
-    command(40012);
+    command(command_save_as);
     expect_status("a.inp");
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(presenter.file_requests.size(), 3u);
@@ -246,19 +247,19 @@ TEST_F(FileCommandsTest, SaveAfterAnIncompleteOpenAsksAndLeavesTheFileUntilNamed
     open_model(broken);
     expect_beam_rows(2);  // read up to the bad record
     presenter.answer_next_file_dialog(std::nullopt);
-    command(40005);
+    command(command_save);
     probe([&](kit::Kit&) { EXPECT_EQ(file_text(broken), before); });
     // Save As to another file leaves the opened one unread-whole: Save still asks.
     presenter.answer_next_file_dialog(in_dir("copy.inp"));
-    command(40012);
+    command(command_save_as);
     presenter.answer_next_file_dialog(std::nullopt);
-    command(40005);
+    command(command_save);
     probe([&](kit::Kit&) { EXPECT_EQ(file_text(broken), before); });
     // The user names the opened file itself: it is written, and from then on Save writes it.
     presenter.answer_next_file_dialog(broken.string());
-    command(40005);
+    command(command_save);
     probe([&](kit::Kit&) { EXPECT_NE(file_text(broken), before); });
-    command(40005);
+    command(command_save);
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(presenter.file_requests.size(), 5u);  // Open, four Save dialogs, no fifth
     for (int i : {1, 3, 4}) {
@@ -278,7 +279,7 @@ TEST_F(FileCommandsTest, ACompleteOpenMakesItsFileTheSaveTargetAgain) {
     const fs::path a = copy_model("single_span_udl.inp", "a.inp");
     open_model(a);
     probe([&](kit::Kit&) { fs::remove(a); });
-    command(40005);
+    command(command_save);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(presenter.file_requests.size(), 2u);  // the two Opens only
     EXPECT_NE(file_text(a).find("IPE300"), std::string::npos);
@@ -288,7 +289,7 @@ TEST_F(FileCommandsTest, ACompleteOpenMakesItsFileTheSaveTargetAgain) {
 TEST_F(FileCommandsTest, SaveAfterOpeningAMissingFileAsks) {
     open_model(dir / "missing.inp");
     presenter.answer_next_file_dialog(std::nullopt);
-    command(40005);
+    command(command_save);
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(presenter.file_requests.size(), 2u);
     EXPECT_EQ(presenter.file_requests[1].title, "Select File To Save");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_fixture.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 namespace {
@@ -19,15 +20,15 @@ TEST_F(MeaninglessModelFile, OpensButNeverSolves) {
     open_model(copy_model("model_files/negative_length_thickness_e.inp", "bad.inp"));
     probe([this](kit::Kit& k) {
         EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.size();
-        k.select_dialog(105);
-        EXPECT_EQ(k.grid_get_double(1020, 2, 1), -6000.0);
-        k.select_dialog(122);
-        EXPECT_EQ(k.grid_get_double(1018, 4, 1), -5.0);
-        k.select_dialog(127);
-        EXPECT_EQ(k.grid_get_double(1023, 2, 1), -210000.0);
+        k.select_dialog(beams_page_id);
+        EXPECT_EQ(k.grid_get_double(beams_grid_id, 2, 1), -6000.0);
+        k.select_dialog(sections_page_id);
+        EXPECT_EQ(k.grid_get_double(sections_grid_id, 4, 1), -5.0);
+        k.select_dialog(materials_page_id);
+        EXPECT_EQ(k.grid_get_double(materials_grid_id, 2, 1), -210000.0);
     });
-    command(40101);
-    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(117)); });
+    command(command_solve);
+    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(results_dialog_id)); });
     EXPECT_EQ(run(), 0);
     std::vector<std::string> texts;
     for (const auto& box : presenter.boxes) texts.push_back(box.text);
@@ -40,7 +41,7 @@ TEST_F(MeaninglessModelFile, OpensButNeverSolves) {
                   "Meaningless value: Sections, row 1, column to [mm] must be a number of 0 or "
                   "more"}));
     for (const auto& shown : presenter.shown)
-        EXPECT_NE(shown.first, 117) << "the results dialog was shown";
+        EXPECT_NE(shown.first, results_dialog_id) << "the results dialog was shown";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "support/headless_fixture.h"
 #include "ui/section_drawing.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
 namespace {
@@ -22,13 +23,14 @@ using kit::DrawItem;
 using kit::DrawOp;
 
 constexpr double blank = std::numeric_limits<double>::quiet_NaN();  // leaves a cell empty
-constexpr int dialog_id = 116, drawing = 1058, list_field = 1059;
-constexpr int ok = 1, cancel = 2;
+constexpr int dialog_id = plot_section_dialog_id, drawing = section_drawing_field,
+              list_field = section_list_field;
+constexpr int ok = plot_ok_button, cancel = plot_cancel_button;
 
 // The value fields with the texts they show when the dialog is loaded.
-const std::map<int, std::string> initial_texts = {{1070, ""},     {1063, "0.00"}, {1071, "0.00"},
-                                                  {1072, "0.0"},  {1073, "0.0"},  {1074, "0.00"},
-                                                  {1075, "0.00"}, {1076, "0.00"}, {1077, "0.00"}};
+const std::map<int, std::string> initial_texts = {{plot_name_field, ""},     {plot_height_field, "0.00"}, {plot_area_field, "0.00"},
+                                                  {plot_iy_field, "0.0"},  {plot_iz_field, "0.0"},  {plot_iw_field, "0.00"},
+                                                  {plot_it_field, "0.00"}, {plot_zs_field, "0.00"}, {plot_zm_field, "0.00"}};
 
 struct Dims {
     double bo, to, hw, tw, bu, tu, r;
@@ -102,7 +104,7 @@ TEST_F(PlotSectionTest, ListsTheRenumberedSectionsWithTheFirstSelectedAndDrawsNo
     choose(3);
     press(ok);
     // The third entry is the section numbered 12 before the renumbering.
-    probe([](kit::Kit& k) { EXPECT_EQ(shown(k, 1070), "TWELVE         "); });
+    probe([](kit::Kit& k) { EXPECT_EQ(shown(k, plot_name_field), "TWELVE         "); });
     press(cancel);
     run();
     ASSERT_EQ(presenter.shown.size(), 1u);
@@ -138,24 +140,24 @@ TEST_P(SectionValuesTest, OKShowsTheChosenSectionInCentimetres) {
 INSTANTIATE_TEST_SUITE_P(Sections, SectionValuesTest,
                          ::testing::Values(ValuesCase{"welded, unequal flanges",
                                                       {300, 20, 500, 10, 150, 12, 0},
-                                                      {{1070, "CHOSEN         "},
-                                                       {1063, "53.20"},
-                                                       {1071, "128.00"},
-                                                       {1072, "53355.9"},
-                                                       {1073, "4841.7"},
-                                                       {1074, "0.835E+06"},
-                                                       {1075, "101.51"},
-                                                       {1076, "18.41"},
-                                                       {1077, "-13.80"}}},
+                                                      {{plot_name_field, "CHOSEN         "},
+                                                       {plot_height_field, "53.20"},
+                                                       {plot_area_field, "128.00"},
+                                                       {plot_iy_field, "53355.9"},
+                                                       {plot_iz_field, "4841.7"},
+                                                       {plot_iw_field, "0.835E+06"},
+                                                       {plot_it_field, "101.51"},
+                                                       {plot_zs_field, "18.41"},
+                                                       {plot_zm_field, "-13.80"}}},
                                            ValuesCase{"rolled, doubly symmetric",
                                                       {180, 13.5, 373, 8.6, 180, 13.5, 21},
-                                                      {{1063, "40.00"},
-                                                       {1071, "84.46"},
-                                                       {1072, "23128.4"},
-                                                       {1073, "1314.8"},
-                                                       {1074, "0.489E+06"},
-                                                       {1075, "51.33"},
-                                                       {1076, "20.00"}}}));
+                                                      {{plot_height_field, "40.00"},
+                                                       {plot_area_field, "84.46"},
+                                                       {plot_iy_field, "23128.4"},
+                                                       {plot_iz_field, "1314.8"},
+                                                       {plot_iw_field, "0.489E+06"},
+                                                       {plot_it_field, "51.33"},
+                                                       {plot_zs_field, "20.00"}}}));
 
 TEST_F(PlotSectionTest, FieldsShowTheSingleValuesInTheirDisplayForms) {
     struct Case {
@@ -165,11 +167,11 @@ TEST_F(PlotSectionTest, FieldsShowTheSingleValuesInTheirDisplayForms) {
         const char* text;
     };
     const Case cases[] = {
-        {sec_A, 5380, 1071, "53.80"},       {sec_Iw, 1.25e11, 1074, "0.125E+06"},
-        {sec_Iw, 0, 1074, "0.00"},          {sec_Iw, 3.0e6, 1074, "3.00"},
-        {sec_Iw, 3.0e9, 1074, "0.300E+04"}, {sec_Iy, 123456789, 1072, "12345.7"},
-        {sec_It, 4321, 1075, "0.43"},       {sec_zs, 150, 1076, "15.00"},
-        {sec_zm, 172.7328, 1077, "17.27"},
+        {sec_A, 5380, plot_area_field, "53.80"},       {sec_Iw, 1.25e11, plot_iw_field, "0.125E+06"},
+        {sec_Iw, 0, plot_iw_field, "0.00"},          {sec_Iw, 3.0e6, plot_iw_field, "3.00"},
+        {sec_Iw, 3.0e9, plot_iw_field, "0.300E+04"}, {sec_Iy, 123456789, plot_iy_field, "12345.7"},
+        {sec_It, 4321, plot_it_field, "0.43"},       {sec_zs, 150, plot_zs_field, "15.00"},
+        {sec_zm, 172.7328, plot_zm_field, "17.27"},
     };
     kit.load_dialog(dialog_id);
     kit.select_dialog(dialog_id);
@@ -185,8 +187,8 @@ TEST_F(PlotSectionTest, FieldsShowTheSingleValuesInTheirDisplayForms) {
     m.section_data(4, sec_hw) = 278.6;
     m.section_data(4, sec_tu) = 10.7;
     show_section_values(kit, m, 4, "IPE300");
-    EXPECT_EQ(shown(kit, 1063), "30.00");
-    EXPECT_EQ(shown(kit, 1070), "IPE300");
+    EXPECT_EQ(shown(kit, plot_height_field), "30.00");
+    EXPECT_EQ(shown(kit, plot_name_field), "IPE300");
 }
 
 // What the drawing of a section 300 mm high with flanges 150 mm wide shows.
@@ -377,7 +379,7 @@ TEST_F(PlotSectionTest, ASectionWithoutOutlineClearsTheFieldAndDrawsAxesAndMarke
         for (const DrawItem& line : items_of(k, DrawOp::line))
             dotted += line.line_type == kit::line_dotted;
         EXPECT_EQ(dotted, 2);
-        EXPECT_EQ(shown(k, 1070), "NARROW         ");
+        EXPECT_EQ(shown(k, plot_name_field), "NARROW         ");
     });
     press(cancel);
     run();
@@ -394,12 +396,12 @@ TEST_F(PlotSectionTest, EachOKRedrawsTheWholeField) {
     choose(2);
     probe([&](kit::Kit& k) {
         // Choosing another section changes nothing until OK.
-        EXPECT_EQ(shown(k, 1070), "A              ");
+        EXPECT_EQ(shown(k, plot_name_field), "A              ");
         EXPECT_EQ(items_of(k, DrawOp::polygon).at(0).points.size(), 25u);
     });
     press(ok);
     probe([&](kit::Kit& k) {
-        EXPECT_EQ(shown(k, 1070), "B              ");
+        EXPECT_EQ(shown(k, plot_name_field), "B              ");
         EXPECT_EQ(items_of(k, DrawOp::polygon).at(0).points.size(), 13u);
     });
     press(cancel);
@@ -417,8 +419,8 @@ TEST_F(PlotSectionTest, TheSectionCheckReportsWhenTheDialogOpensAndLaterSections
     choose(3);
     press(ok);
     probe([](kit::Kit& k) {
-        EXPECT_EQ(shown(k, 1071), "0.00");
-        EXPECT_EQ(shown(k, 1063), "30.00");  // the height comes from the dimensions
+        EXPECT_EQ(shown(k, plot_area_field), "0.00");
+        EXPECT_EQ(shown(k, plot_height_field), "30.00");  // the height comes from the dimensions
         // zs = zm = 0: the centroid and the shear centre on the top edge.
         const std::vector<DrawItem> markers = items_of(k, DrawOp::marker);
         ASSERT_EQ(markers.size(), 2u);

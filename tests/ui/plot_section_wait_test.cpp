@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "resources/resource_ids.h"
 #include "support/program_fixture.h"
 
 namespace tarnovel::testing {
 namespace {
 
-constexpr int plot_section_button = 1016;
-constexpr int plot_dialog = 116;
+constexpr int plot_section_button = button_plot_section;
+constexpr int plot_dialog = plot_section_dialog_id;
 
 class PlotSectionWaitTest : public ProgramRunTest {
   public:
@@ -36,41 +37,41 @@ TEST_F(PlotSectionWaitTest, MainWindowCommandsAndButtonsDoNothingWhileItIsShown)
         boxes = presenter.boxes.size();
         modal = presenter.dialogs.size();
     });
-    command(40003);  // New
-    command(40004);  // Open
-    command(40012);  // Save As
-    command(40001);  // Model Status
-    command(40008);  // About
-    command(40011);  // Options
-    command(40101);  // Solve
-    command(40006);  // Exit
-    button(1019);    // Refresh
-    button(1017);    // Read Database
+    command(command_new);  // New
+    command(command_open);  // Open
+    command(command_save_as);  // Save As
+    command(command_model_status);  // Model Status
+    command(command_about);  // About
+    command(command_options);  // Options
+    command(command_solve);  // Solve
+    command(command_exit);  // Exit
+    button(button_refresh);    // Refresh
+    button(button_read_database);    // Read Database
     button(plot_section_button);
-    repaint_pane(103);
-    repaint_pane(107, kit::event_resize);
-    show_page(105);
+    repaint_pane(system_view_dialog_id);
+    repaint_pane(tab_dialog_id, kit::event_resize);
+    show_page(beams_page_id);
     push({kit::event_close_request, 0, 0, 0});
     expect_redrawn(false, "the system view while the dialog is shown");
     probe([&, this](kit::Kit& k) {
         EXPECT_TRUE(k.is_loaded(plot_dialog));
-        EXPECT_FALSE(k.is_loaded(117)) << "the results dialog opened";
+        EXPECT_FALSE(k.is_loaded(results_dialog_id)) << "the results dialog opened";
         EXPECT_EQ(presenter.file_requests.size(), file_requests);
         EXPECT_EQ(presenter.boxes.size(), boxes);
         EXPECT_EQ(presenter.dialogs.size(), modal);
         // New did not empty the model: the section is still in its table.
-        k.select_dialog(122);
-        EXPECT_EQ(k.grid_get_text(1018, 2, 1, 15), "IPE300         ");
+        k.select_dialog(sections_page_id);
+        EXPECT_EQ(k.grid_get_text(sections_grid_id, 2, 1, 15), "IPE300         ");
         EXPECT_NE(window_of_kind(k, kit::WindowKind::main), nullptr) << "Exit closed the window";
     });
     press_in_dialog(2);
     expect_redrawn(true, "the system view after Cancel");
     probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(plot_dialog)); });
     // The loop takes commands again.
-    command(40001);
+    command(command_model_status);
     probe([this](kit::Kit&) {
         ASSERT_FALSE(presenter.dialogs.empty());
-        EXPECT_EQ(presenter.dialogs.back().id, 109);
+        EXPECT_EQ(presenter.dialogs.back().id, model_status_dialog_id);
     });
     EXPECT_EQ(run(), 0);
 }
@@ -83,10 +84,10 @@ TEST_F(PlotSectionWaitTest, ShowsTheSectionsOfTheOpenedModel) {
         const kit::Dialog* d = k.dialog(plot_dialog);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->shown_x, std::optional<int>(116));  // near the left edge, not centred
-        EXPECT_EQ(d->field(1059)->entries, std::vector<std::string>{" 1 "});
-        EXPECT_EQ(d->field(1070)->text, "IPE300         ");
-        EXPECT_EQ(d->field(1063)->text, "30.00");
-        const kit::Surface* s = k.surface(plot_dialog, 1058);
+        EXPECT_EQ(d->field(section_list_field)->entries, std::vector<std::string>{" 1 "});
+        EXPECT_EQ(d->field(plot_name_field)->text, "IPE300         ");
+        EXPECT_EQ(d->field(plot_height_field)->text, "30.00");
+        const kit::Surface* s = k.surface(plot_dialog, section_drawing_field);
         ASSERT_NE(s, nullptr);
         size_t polygons = 0;
         for (const kit::DrawItem& item : s->items)

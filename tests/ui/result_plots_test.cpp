@@ -9,13 +9,13 @@
 #include "support/solve_fixture.h"
 #include "ui/internal_force_plot.h"
 #include "ui/mode_shape_plot.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 namespace {
 
-constexpr int dialog_117 = 117, upper = 1104, lower = 1078;
-constexpr int lt_v = 1080, box_w = 1112, lt_phi_x = 1081, box_phi_y = 1113, box_deflection = 1079;
-constexpr int box_Nx = 1084, box_Vz = 1083, box_My = 1082;
+constexpr int dialog_117 = results_dialog_id, upper = mode_shape_field, lower = internal_force_field;
+constexpr int lt_v = box_v, lt_phi_x = box_phi_x;
 
 TEST(ModeScale, TheDeflectionsRangeOverTheModesRangeAtLeastOne) {
     const float inf = std::numeric_limits<float>::infinity();

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "support/program_fixture.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 namespace {
 
-constexpr int results = 117, upper = 1104, lower = 1078;
-constexpr int refresh = 1, cancel = 2;
-const int mode_boxes[] = {1080, 1112, 1081, 1113, 1114, 1115};
+constexpr int results = results_dialog_id, upper = mode_shape_field, lower = internal_force_field;
+constexpr int refresh = results_refresh_button, cancel = results_cancel_button;
+const int mode_boxes[] = {box_v, box_w, box_phi_x, box_phi_y, box_phi_z, box_phi_x_prime};
 
 std::string text_of(kit::Kit& k, int field) {
     const kit::Field* f = k.dialog(results)->field(field);
@@ -59,7 +60,7 @@ class ResultsRunTest : public ProgramRunTest {
         write_pictures();
         accept_terms();
         open_model(copy_model("single_span_udl.inp", "beam.inp"));
-        command(40101);
+        command(command_solve);
     }
     void results_button(int id) { push({kit::event_push_button, results, id, 0}); }
     // The user's clicks in the dialog, which report nothing.
@@ -94,23 +95,23 @@ TEST_F(ResultsRunTest, FirstDisplayShowsTheValuesTheDeflectionAndNxAndMy) {
     solve_model_file();
     probe([](kit::Kit& k) {
         EXPECT_EQ(k.current_dialog_id(), results);
-        EXPECT_EQ(k.get_radio_button(1103), 1);
+        EXPECT_EQ(k.get_radio_button(mode_button_LT), 1);
         EXPECT_EQ(mode_captions(k), (std::vector<std::string>{"v(x)", "N.A.", "phi_x(x)", "N.A.",
                                                               "phi_z(x)", "phi_x'(x)"}));
         EXPECT_EQ(mode_states(k), std::vector<bool>(6, false));
         for (int box : {1079, 1084, 1082}) EXPECT_TRUE(checked(k, box)) << box;
-        EXPECT_FALSE(checked(k, 1083));
+        EXPECT_FALSE(checked(k, box_Vz));
         // The values: the span's length, its shear forces and its largest moment.
-        EXPECT_EQ(text_of(k, 1087), "6000.0");
-        EXPECT_EQ(text_of(k, 1094), "-30.000");
-        EXPECT_EQ(text_of(k, 1095), "30.000");
+        EXPECT_EQ(text_of(k, field_total_length), "6000.0");
+        EXPECT_EQ(text_of(k, field_Vz_min), "-30.000");
+        EXPECT_EQ(text_of(k, field_Vz_max), "30.000");
         // The smallest moment is a rounding error's size at a support: "0.000" or "-0.000".
-        EXPECT_NEAR(value_of(k, 1096), 0.0, 1e-9);
-        EXPECT_EQ(text_of(k, 1096).substr(text_of(k, 1096).size() - 5), "0.000");
-        EXPECT_EQ(text_of(k, 1097), "45.000");
+        EXPECT_NEAR(value_of(k, field_My_min), 0.0, 1e-9);
+        EXPECT_EQ(text_of(k, field_My_min).substr(text_of(k, field_My_min).size() - 5), "0.000");
+        EXPECT_EQ(text_of(k, field_My_max), "45.000");
         for (int no_normal_force : {1092, 1093}) EXPECT_NEAR(value_of(k, no_normal_force), 0, 1e-9);
-        EXPECT_EQ(text_of(k, 1100), "0.0000");
-        EXPECT_EQ(text_of(k, 1088), "0.524");  // 2 x 3000 mm with the limit 0.5
+        EXPECT_EQ(text_of(k, field_w_min), "0.0000");
+        EXPECT_EQ(text_of(k, field_max_eps), "0.524");  // 2 x 3000 mm with the limit 0.5
         for (int factor : {1085, 1107, 1086, 1108}) {
             EXPECT_GT(value_of(k, factor), 0) << factor;
             EXPECT_EQ(text_of(k, factor), kit::general_form(value_of(k, factor), 5)) << factor;
@@ -125,7 +126,7 @@ TEST_F(ResultsRunTest, FirstDisplayShowsTheValuesTheDeflectionAndNxAndMy) {
         EXPECT_EQ(w[0].points.back().x, 6000);
         float largest = 0;
         for (const kit::UserPoint& p : w[0].points) largest = std::max(largest, p.y);
-        EXPECT_EQ(largest, static_cast<float>(value_of(k, 1101)));
+        EXPECT_EQ(largest, static_cast<float>(value_of(k, field_w_max)));
         EXPECT_EQ(plot(k, upper).y1, largest);  // sagging is drawn below the axis
         EXPECT_EQ(plot(k, upper).y2, 0);
         // The lower plot: Nx (green) and My (red), not Vz; the moment's range.
@@ -141,13 +142,13 @@ TEST_F(ResultsRunTest, FirstDisplayShowsTheValuesTheDeflectionAndNxAndMy) {
 TEST_F(ResultsRunTest, ChoicesTakeEffectOnlyAtRefresh) {
     solve_model_file();
     remember_revisions();
-    choose_mode(1110);  // BKy
-    click_box(1112, true);
-    click_box(1080, true);
-    click_box(1083, true);
+    choose_mode(mode_button_BKy);  // BKy
+    click_box(box_w, true);
+    click_box(box_v, true);
+    click_box(box_Vz, true);
     expect_plots_redrawn(false);
     probe([](kit::Kit& k) {
-        EXPECT_EQ(text_of(k, 1112), "N.A.");
+        EXPECT_EQ(text_of(k, box_w), "N.A.");
         EXPECT_EQ(sets(k, upper), std::vector<int>{1});
         EXPECT_EQ(sets(k, lower), (std::vector<int>{1, 3}));
     });
@@ -170,13 +171,13 @@ TEST_F(ResultsRunTest, ChoicesTakeEffectOnlyAtRefresh) {
 
 TEST_F(ResultsRunTest, ABoxThatIsNotAvailableIsClearedAgainAndDrawsNothing) {
     solve_model_file();
-    click_box(1112, true);  // "N.A." while LT is chosen
-    click_box(1081, true);  // LT phi_x
+    click_box(box_w, true);  // "N.A." while LT is chosen
+    click_box(box_phi_x, true);  // LT phi_x
     results_button(refresh);
     probe([](kit::Kit& k) {
-        EXPECT_FALSE(checked(k, 1112));
-        EXPECT_EQ(text_of(k, 1112), "N.A.");
-        EXPECT_TRUE(checked(k, 1081));
+        EXPECT_FALSE(checked(k, box_w));
+        EXPECT_EQ(text_of(k, box_w), "N.A.");
+        EXPECT_TRUE(checked(k, box_phi_x));
         EXPECT_EQ(sets(k, upper), (std::vector<int>{1, 3}));
         // The mode reaches the size of the deflection's range, at least 1.
         const std::vector<kit::DrawItem> drawn = curves(k, upper);
@@ -199,23 +200,24 @@ TEST_F(ResultsRunTest, WhileItWaitsTheMainWindowsCommandsAndButtonsDoNothing) {
     mark_view();
     const std::string other = in_dir("other.inp");
     presenter.answer_next_file_dialog(other);
-    for (int command_id : {40003, 40004, 40005, 40012, 40006, 40101, 40008, 40011, 40001})
+    for (int command_id : {command_new, command_open, command_save, command_save_as, command_exit,
+                           command_solve, command_about, command_options, command_model_status})
         command(command_id);
     push({kit::event_close_request, 0, 0, 0});
     for (int pane_button : {1019, 1017, 1016}) button(pane_button);
     button(refresh);  // a button 1 that is not the dialog's
-    push({kit::event_push_button, 103, cancel, 0});
-    repaint_pane(103);
-    repaint_pane(103, kit::event_resize);
-    show_page(122);
+    push({kit::event_push_button, system_view_dialog_id, cancel, 0});
+    repaint_pane(system_view_dialog_id);
+    repaint_pane(system_view_dialog_id, kit::event_resize);
+    show_page(sections_page_id);
     probe([this](kit::Kit& k) {
         EXPECT_TRUE(k.is_loaded(results));
         EXPECT_FALSE(k.windows().empty());
         EXPECT_EQ(presenter.file_requests.size(), 1u);  // the Open before the solve
         EXPECT_FALSE(fs::exists(dir / "other.inp"));
         EXPECT_TRUE(presenter.boxes.empty());
-        k.select_dialog(105);
-        EXPECT_EQ(k.grid_get_double(1020, 2, 1), 6000.0);  // New did not empty the model
+        k.select_dialog(beams_page_id);
+        EXPECT_EQ(k.grid_get_double(beams_grid_id, 2, 1), 6000.0);  // New did not empty the model
         k.select_dialog(results);
     });
     expect_plots_redrawn(false);
@@ -229,16 +231,16 @@ TEST_F(ResultsRunTest, WhileItWaitsTheMainWindowsCommandsAndButtonsDoNothing) {
 
 TEST_F(ResultsRunTest, EachSolveShowsAFreshDialogWithTheFirstChoices) {
     solve_model_file();
-    choose_mode(1111);
-    click_box(1079, false);
-    click_box(1083, true);
+    choose_mode(mode_button_BKz);
+    click_box(box_deflection, false);
+    click_box(box_Vz, true);
     results_button(refresh);
     results_button(cancel);
-    command(40101);
+    command(command_solve);
     probe([](kit::Kit& k) {
-        EXPECT_EQ(k.get_radio_button(1103), 1);
-        EXPECT_TRUE(checked(k, 1079));
-        EXPECT_FALSE(checked(k, 1083));
+        EXPECT_EQ(k.get_radio_button(mode_button_LT), 1);
+        EXPECT_TRUE(checked(k, box_deflection));
+        EXPECT_FALSE(checked(k, box_Vz));
         EXPECT_EQ(sets(k, upper), std::vector<int>{1});
         EXPECT_EQ(sets(k, lower), (std::vector<int>{1, 3}));
     });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using kit::DrawItem;
 using kit::DrawOp;
 
-constexpr int dialog_id = 116, drawing = 1058;
+constexpr int dialog_id = plot_section_dialog_id, drawing = section_drawing_field;
 
 // Scales straight into the dialog's drawing field, with units of a millimetre.
 class ScaleTest : public ::testing::Test {

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "support/program_fixture.h"
+#include "resources/resource_ids.h"
+#include "version.h"
 
 namespace tarnovel::testing {
 namespace {
@@ -63,7 +65,7 @@ TEST_F(StartUpTest, WithABlankStartDirTheFilesAreLookedForInTheRootDirectory) {
     fs::current_path(dir / "gone");
     fs::remove(dir / "gone");
     accept_terms();
-    command(40007);
+    command(command_help);
     EXPECT_EQ(run(), 0);
     // No help document lies in the root directory: the box names where it was looked for.
     EXPECT_TRUE(presenter.documents.empty());
@@ -75,9 +77,9 @@ TEST_F(StartUpTest, WithABlankStartDirTheFilesAreLookedForInTheRootDirectory) {
 TEST_F(StartUpTest, RefusedTermsEndTheProgramBeforeAnyDrawing) {
     write_pictures();
     probe([](kit::Kit& k) {
-        EXPECT_EQ(k.current_dialog_id(), 119);
-        EXPECT_EQ(surface_revision(k, 103, system_view_field), 0) << "drawn before the terms";
-        EXPECT_FALSE(k.dialog(103)->field(1047)->checked);
+        EXPECT_EQ(k.current_dialog_id(), terms_dialog_id);
+        EXPECT_EQ(surface_revision(k, system_view_dialog_id, system_view_field), 0) << "drawn before the terms";
+        EXPECT_FALSE(k.dialog(system_view_dialog_id)->field(box_support_symbols)->checked);
     });
     button(2);
     bool went_on = false;
@@ -88,25 +90,25 @@ TEST_F(StartUpTest, RefusedTermsEndTheProgramBeforeAnyDrawing) {
     EXPECT_EQ(main_program(kit), 0);
     EXPECT_FALSE(went_on) << "the program waited again after the terms were refused";
     EXPECT_TRUE(kit.windows().empty());
-    const kit::Dialog* view = kit.dialog(103);
+    const kit::Dialog* view = kit.dialog(system_view_dialog_id);
     EXPECT_TRUE(view == nullptr || !view->visible);
     EXPECT_TRUE(presenter.boxes.empty());
-    const std::pair<int, kit::ShowMode> terms{119, kit::show_semi_modeless};
+    const std::pair<int, kit::ShowMode> terms{terms_dialog_id, kit::show_semi_modeless};
     EXPECT_EQ(presenter.shown.back(), terms);
 }
 
 TEST_F(StartUpTest, TheTermsDropEveryOtherEventUntilAccepted) {
     write_pictures();
-    command(40006);                             // Exit, dropped
+    command(command_exit);                             // Exit, dropped
     push({kit::event_close_request, 0, 0, 0});  // dropped
-    button(1019);                               // Refresh, dropped
-    repaint_pane(111);                          // dropped
+    button(button_refresh);                               // Refresh, dropped
+    repaint_pane(picture_pane_dialog_id);                          // dropped
     accept_terms();
     probe([this](kit::Kit& k) {
-        EXPECT_FALSE(k.is_loaded(119));
+        EXPECT_FALSE(k.is_loaded(terms_dialog_id));
         EXPECT_NE(window_of_kind(k, WindowKind::main), nullptr);
         // The repaint of the picture pane did not reach the event loop.
-        EXPECT_EQ(last_image(k, 111, 1061), in_dir("Tarnovel_Default.png"));
+        EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir("Tarnovel_Default.png"));
     });
     EXPECT_EQ(run(), 0);
 }
@@ -116,18 +118,18 @@ TEST_F(StartUpTest, SplashShowsItsPictureForTwoSecondsInAHiddenRootWindow) {
     int pauses_seen = 0;
     presenter.on_pause = [&](kit::Kit& k) {
         ++pauses_seen;
-        EXPECT_TRUE(k.is_loaded(118));
-        EXPECT_EQ(last_image(k, 118, 1123), in_dir("Tarnovel_Start.png"));
+        EXPECT_TRUE(k.is_loaded(splash_dialog_id));
+        EXPECT_EQ(last_image(k, splash_dialog_id, splash_picture_field), in_dir("Tarnovel_Start.png"));
         const kit::Window* root = window_of_kind(k, WindowKind::root);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->flags, kit::window_hidden);
         EXPECT_EQ(window_of_kind(k, WindowKind::main), nullptr);
-        const std::pair<int, kit::ShowMode> splash{118, kit::show_modeless};
+        const std::pair<int, kit::ShowMode> splash{splash_dialog_id, kit::show_modeless};
         EXPECT_EQ(presenter.shown.back(), splash);
     };
     accept_terms();
     probe([](kit::Kit& k) {
-        EXPECT_FALSE(k.is_loaded(118));
+        EXPECT_FALSE(k.is_loaded(splash_dialog_id));
         EXPECT_EQ(window_of_kind(k, WindowKind::root), nullptr);
     });
     EXPECT_EQ(run(), 0);
@@ -136,7 +138,7 @@ TEST_F(StartUpTest, SplashShowsItsPictureForTwoSecondsInAHiddenRootWindow) {
 }
 
 TEST_F(StartUpTest, MissingSplashPictureStillPausesTwoSeconds) {
-    presenter.on_pause = [](kit::Kit& k) { EXPECT_EQ(last_image(k, 118, 1123), ""); };
+    presenter.on_pause = [](kit::Kit& k) { EXPECT_EQ(last_image(k, splash_dialog_id, splash_picture_field), ""); };
     accept_terms();
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(presenter.pauses, std::vector<int>{2000});
@@ -175,7 +177,7 @@ TEST_F(StartUpTest, MainWindowHasMenuToolbarTitleAndTwoPartStatusBar) {
         const kit::Window* main = window_of_kind(k, WindowKind::main);
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(main->flags, 39);
-        EXPECT_EQ(main->title, "Program Tarnovel 1.20");
+        EXPECT_EQ(main->title, std::string("Program Tarnovel ") + version_number);
         EXPECT_EQ(main->menu, 30001);
         EXPECT_EQ(main->toolbars, (std::array<int, 4>{30101, 0, 0, 0}));
         EXPECT_EQ(main->status_widths, (std::vector<int>{3000, -1}));
@@ -195,7 +197,7 @@ TEST_F(StartUpTest, ThreePanesHoldTheSystemViewTheTablesAndThePictures) {
         const kit::Window* lower = k.window(main->panes[1]);
         ASSERT_NE(top, nullptr);
         ASSERT_NE(lower, nullptr);
-        EXPECT_EQ(top->dialog, 103);
+        EXPECT_EQ(top->dialog, system_view_dialog_id);
         EXPECT_EQ(top->pane_options, kit::pane_no_title_bar);
         EXPECT_EQ(lower->dialog, 0);
         EXPECT_EQ(lower->split_style, kit::split_side_by_side);
@@ -203,8 +205,8 @@ TEST_F(StartUpTest, ThreePanesHoldTheSystemViewTheTablesAndThePictures) {
         const kit::Window* right = k.window(lower->panes[1]);
         ASSERT_NE(left, nullptr);
         ASSERT_NE(right, nullptr);
-        EXPECT_EQ(left->dialog, 107);
-        EXPECT_EQ(right->dialog, 111);
+        EXPECT_EQ(left->dialog, tab_dialog_id);
+        EXPECT_EQ(right->dialog, picture_pane_dialog_id);
         EXPECT_EQ(left->pane_options, kit::pane_no_title_bar);
         EXPECT_EQ(right->pane_options, kit::pane_no_title_bar);
         for (int page : {105, 127, 122, 106, 113, 121, 123, 125})
@@ -216,9 +218,9 @@ TEST_F(StartUpTest, ThreePanesHoldTheSystemViewTheTablesAndThePictures) {
 TEST_F(StartUpTest, PicturePaneShowsTheDefaultPictureAndTheLogosBeforeTheTerms) {
     write_pictures();
     probe([this](kit::Kit& k) {
-        EXPECT_EQ(last_image(k, 111, 1061), in_dir("Tarnovel_Default.png"));
-        EXPECT_EQ(last_image(k, 111, 1062), in_dir("unilogo.png"));
-        EXPECT_EQ(last_image(k, 111, 1124), in_dir("welmlogo.png"));
+        EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir("Tarnovel_Default.png"));
+        EXPECT_EQ(last_image(k, picture_pane_dialog_id, first_logo_field), in_dir("unilogo.png"));
+        EXPECT_EQ(last_image(k, picture_pane_dialog_id, second_logo_field), in_dir("welmlogo.png"));
     });
     accept_terms();
     EXPECT_EQ(run(), 0);
@@ -228,8 +230,8 @@ TEST_F(StartUpTest, FirstDrawingWithTheFourDefaultDisplayOptions) {
     write_pictures();
     accept_terms();
     probe([](kit::Kit& k) {
-        EXPECT_GT(surface_revision(k, 103, system_view_field), 0) << "no first drawing";
-        const kit::Dialog* view = k.dialog(103);
+        EXPECT_GT(surface_revision(k, system_view_dialog_id, system_view_field), 0) << "no first drawing";
+        const kit::Dialog* view = k.dialog(system_view_dialog_id);
         ASSERT_NE(view, nullptr);
         const std::set<int> on = {1047, 1031, 1048, 1057};
         int boxes = 0;
@@ -239,7 +241,7 @@ TEST_F(StartUpTest, FirstDrawingWithTheFourDefaultDisplayOptions) {
             EXPECT_EQ(view->field(f.id)->checked, on.count(f.id) == 1) << "check box " << f.id;
         }
         EXPECT_GT(boxes, 4);
-        EXPECT_EQ(view->field(1119)->text, "0.100");
+        EXPECT_EQ(view->field(eps_t_field)->text, "0.100");
     });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(kit.windows().empty());
@@ -250,10 +252,10 @@ TEST_F(StartUpTest, EmptyFieldsReadAsZero) {
     // Whatever they read as before, the start-up makes empty fields read as 0.
     kit.set_empty_values(7, 7.0f, 7.0);
     accept_terms();
-    edit_field(103, 1119, "");
+    edit_field(system_view_dialog_id, eps_t_field, "");
     probe([](kit::Kit& k) {
-        k.select_dialog(103);
-        EXPECT_EQ(k.get_double(1119), 0.0);
+        k.select_dialog(system_view_dialog_id);
+        EXPECT_EQ(k.get_double(eps_t_field), 0.0);
     });
     EXPECT_EQ(run(), 0);
 }

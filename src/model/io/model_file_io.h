@@ -11,6 +11,7 @@
 #include "model/io/local_date.h"
 #include "model/io/model_file_writer.h"
 #include "model/model.h"
+#include "version.h"
 
 namespace tarnovel {
 
@@ -23,7 +24,7 @@ enum FileMode {
 struct ModelFileContext {
     std::string open_file_name;  // trailing blanks are not part of a name
     std::string save_file_name;
-    std::string version_text = "1.2020140621";  // the version (4 characters), then its date
+    std::string version_text = tarnovel::version_text;  // the version (4 characters), then its date
     std::function<LocalDate()> today = local_date_today;
     // Save: the largest element eps_T of the model's mesh (max_element_eps).
     LargestElementEps largest_element_eps;

@@ -19,8 +19,6 @@ namespace {
 
 using namespace model_file;
 
-constexpr int system_view_dialog_id = 103;
-constexpr int eps_t_field_id = 1119;  // "maximum eps_T"
 
 constexpr std::size_t max_fields = 9;
 
@@ -150,7 +148,7 @@ bool ModelFileReader::read_eps_t() {
     // The field takes only values from 0.01 to 1.1 and keeps its text otherwise.
     if (model_.eps_t_limit >= 0.01 && model_.eps_t_limit <= 1.1) {
         kit_.select_dialog(system_view_dialog_id);
-        kit_.put_double(eps_t_field_id, model_.eps_t_limit);
+        kit_.put_double(eps_t_field, model_.eps_t_limit);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "model/io/fortran_output.h"
 #include "model_file_fixture.h"
+#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 namespace {
@@ -157,17 +158,15 @@ TEST_F(ModelFileReader, ModelWithoutBeams) {
 }
 
 TEST_F(ModelFileReader, EpsFieldShowsOnlyValuesItsRangeTakes) {
-    constexpr int system_view_dialog_id = 103;
-    constexpr int eps_t_field_id = 1119;
     if (!kit.load_dialog(system_view_dialog_id)) GTEST_SKIP() << "no system view dialog";
     kit.select_dialog(system_view_dialog_id);
-    kit.put_double(eps_t_field_id, 0.1);
+    kit.put_double(eps_t_field, 0.1);
     ASSERT_TRUE(open_text(data_file("no_beams.inp")));
     kit.select_dialog(system_view_dialog_id);
-    EXPECT_EQ(kit.get_double(eps_t_field_id), 0.1);  // -1.0 is refused
+    EXPECT_EQ(kit.get_double(eps_t_field), 0.1);  // -1.0 is refused
     ASSERT_TRUE(open_text(data_file("two_beams_v120.inp")));
     kit.select_dialog(system_view_dialog_id);
-    EXPECT_EQ(kit.get_double(eps_t_field_id), 0.456);
+    EXPECT_EQ(kit.get_double(eps_t_field), 0.456);
 }
 
 TEST_F(ModelFileReader, EpsLineReadsBackTheValueWritten) {
