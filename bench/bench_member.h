@@ -10,6 +10,7 @@
 #include "model/fill_model_arrays.h"
 #include "model/floating_point.h"
 #include "model/input_tables.h"
+#include "ui/input_table_pages.h"
 
 namespace tarnovel {
 
@@ -44,7 +45,7 @@ class BenchMember {
     // Fills the arrays and sets eps_t_limit so that the mesh rule,
     // ndiv = [L / (lc eps_t_limit) + 0.5] with lc = sqrt((2 nu + 2) Iw / It), gives ndiv.
     void finish(int ndiv) {
-        fill_model_arrays(kit, model, fill_mode_analysis);
+        fill_model_arrays(kit, kit_input_tables(kit), model, fill_mode_analysis);
         const double lc =
             std::sqrt(2.6 * model.section_data(1, sec_Iw) / model.section_data(1, sec_It));
         model.eps_t_limit = beam_length / (lc * ndiv);

@@ -21,6 +21,7 @@
 #include "analysis/first_order_analysis.h"
 #include "analysis/solve_model.h"
 #include "bench_member.h"
+#include "ui/input_table_pages.h"
 
 namespace tarnovel {
 namespace {
@@ -102,7 +103,7 @@ void solve_benchmark(benchmark::State& state, int ndiv, Loading loading) {
     SolveMember member(ndiv, loading);
     NoDialog view;
     reset_peak_rss();
-    for (auto _ : state) solve_model(member.kit, member.model, view);
+    for (auto _ : state) solve_model(member.kit, kit_input_tables(member.kit), member.model, view);
     if (view.times_shown != static_cast<int>(state.iterations()) ||
         member.model.n_elements != bench_beams * ndiv)
         state.SkipWithError("the solve failed or made another mesh");

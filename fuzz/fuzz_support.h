@@ -14,6 +14,7 @@
 #include "model/floating_point.h"
 #include "model/input_tables.h"
 #include "model/model.h"
+#include "ui/input_table_pages.h"
 
 namespace tarnovel::fuzzing {
 
@@ -55,7 +56,7 @@ struct Workbench {
         set_floating_point_environment();
         require(load_input_tables(kit));
     }
-    void start_input() { new_model(kit, model); }
+    void start_input() { new_model(kit_input_tables(kit), model); }
     // What an input left in the records goes with it, so that its allocations and frees
     // balance and libFuzzer does not take it for a leak.
     void finish_input() { presenter.clear_records(); }

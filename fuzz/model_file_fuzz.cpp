@@ -16,6 +16,7 @@
 #include "model/io/model_file_reader.h"
 #include "model/io/model_file_writer.h"
 #include "robustness/saved_file_check.h"
+#include "ui/input_table_pages.h"
 
 namespace {
 
@@ -37,20 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzzing::InputBuffer buffer(data, size);
     std::istream in(&buffer);
-    const bool complete = read_model_file(kit, model, in, "fuzz.inp");
+    const bool complete = read_model_file(kit, kit_input_tables(kit), model, in, "fuzz.inp");
     // An incomplete read always says so; no count claims more rows than its table has.
     require(complete || !bench.presenter.boxes.empty());
     for (const TableInfo& t : all_tables) {
         require(model.*(t.count) >= 0 && model.*(t.count) <= t.rows);
         kit.select_dialog(t.page);
-        require(table_row_count(kit, t.grid) <= t.rows);
+        require(table_row_count(kit_input_tables(kit), t) <= t.rows);
     }
 
     // Save what was read, as the user may do next, with the arrays as a drawing leaves them.
-    fill_model_arrays(kit, model, fill_mode_draw);
-    const bool save_writes = model_fits_file(kit);
+    fill_model_arrays(kit, kit_input_tables(kit), model, fill_mode_draw);
+    const bool save_writes = model_fits_file(kit, kit_input_tables(kit));
     StringLineSink sink;
-    require(write_model_file(kit, model, sink, "1.2020140621", LocalDate{2014, 6, 21},
+    require(write_model_file(kit, kit_input_tables(kit), model, sink, "1.2020140621", LocalDate{2014, 6, 21},
                              [&] { return max_element_eps(kit, model); }));
     require(sink.text.rfind("TARNOVEL\r\n", 0) == 0);
 

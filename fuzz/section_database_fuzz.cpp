@@ -6,6 +6,7 @@
 
 #include "fuzz_support.h"
 #include "model/io/section_database.h"
+#include "ui/input_table_pages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnovel;
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzzing::InputBuffer buffer(data, size);
     std::istream in(&buffer);
-    read_section_database(kit, bench.model, in);
+    read_section_database(kit, kit_input_tables(kit), bench.model, in);
     require(bench.model.n_sections == row);
     // One box at most per row: the name was either found or reported.
     require(bench.presenter.boxes.size() <= static_cast<std::size_t>(row));

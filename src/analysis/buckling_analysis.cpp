@@ -201,7 +201,7 @@ void solve_dense(const Model& m, int mode, const BucklingSystem& system, Bucklin
 
 }  // namespace
 
-void buckling_analysis(kit::Kit& kit, Model& m, int mode, int /*n_end_forces*/,
+void buckling_analysis(kit::UserPort& user, Model& m, int mode, int /*n_end_forces*/,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver) {
     use_one_blas_thread();
@@ -221,7 +221,7 @@ void buckling_analysis(kit::Kit& kit, Model& m, int mode, int /*n_end_forces*/,
         return;
     }
     try {
-        const BucklingSystem system = assemble_buckling_system(kit, m, mode, end_forces);
+        const BucklingSystem system = assemble_buckling_system(user, m, mode, end_forces);
         if (solver.banded_allowed) {
             if (solve_banded(m, mode, system, solver, critical_load_factor, eigenmodes,
                              analysis_status))
@@ -241,11 +241,11 @@ void buckling_analysis(kit::Kit& kit, Model& m, int mode, int /*n_end_forces*/,
     }
 }
 
-void buckling_analysis(kit::Kit& kit, Model& m, int mode, int n_end_forces,
+void buckling_analysis(kit::UserPort& user, Model& m, int mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status) {
     BucklingSolver solver;
-    buckling_analysis(kit, m, mode, n_end_forces, end_forces, critical_load_factor, eigenmodes,
+    buckling_analysis(user, m, mode, n_end_forces, end_forces, critical_load_factor, eigenmodes,
                       analysis_status, solver);
 }
 

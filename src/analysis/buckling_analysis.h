@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/banded_eigen_solution.h"
-#include "kit/kit.h"
+#include "kit/user_port.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -53,12 +53,12 @@ struct BucklingSolver {
 // buckling_mechanism_status when the member is not held against a rigid motion of the mode
 // or its stiffness is not positive definite on the mode's free degrees of freedom (a
 // negative spring).
-void buckling_analysis(kit::Kit& kit, Model& model, int mode, int n_end_forces,
+void buckling_analysis(kit::UserPort& user, Model& model, int mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver);
 
 // The same with the banded solution tried first and its default options.
-void buckling_analysis(kit::Kit& kit, Model& model, int mode, int n_end_forces,
+void buckling_analysis(kit::UserPort& user, Model& model, int mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status);
 

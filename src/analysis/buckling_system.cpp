@@ -17,12 +17,12 @@ void add_element(SymmetricBand& system, const Matrix14d& k, int e) {
         for (int i = j; i < 14; ++i) band_entry(system, first + i, first + j) += k(i, j);
 }
 
-void assemble_elastic(kit::Kit& kit, Model& m, SymmetricBand& K) {
+void assemble_elastic(kit::UserPort& user, Model& m, SymmetricBand& K) {
     Matrix14d ke = Matrix14d::Zero();
     for (int e = 1; e <= m.n_elements; ++e) {
         const ElementProperties p = element_properties(m, e);
         const BeamSpring s = element_beam_spring(m, e);
-        const double L = element_length(kit, m, e);
+        const double L = element_length(user, m, e);
         // The elements of one beam share length and values: compute once per beam.
         if (starts_new_beam(m, e))
             ke = element_elastic_matrix(p.E, p.G, p.A, p.Iy, p.Iz, p.Iw, p.It, p.zm, s.cw, s.cv,
@@ -31,9 +31,9 @@ void assemble_elastic(kit::Kit& kit, Model& m, SymmetricBand& K) {
     }
 }
 
-void add_node_springs(kit::Kit& kit, Model& m, SymmetricBand& K) {
+void add_node_springs(kit::UserPort& user, Model& m, SymmetricBand& K) {
     for (int i = 1; i <= m.n_node_springs; ++i) {
-        const NodeSpring s = node_spring(kit, m, i);
+        const NodeSpring s = node_spring(user, m, i);
         const int k = s.node;
         if (k < 1 || k > m.n_nodes) continue;  // not on the member: rejected before a solve
         const double zm = element_properties(m, std::max(k - 1, 1)).zm;
@@ -47,11 +47,11 @@ void add_node_springs(kit::Kit& kit, Model& m, SymmetricBand& K) {
     }
 }
 
-void assemble_geometric(kit::Kit& kit, Model& m, const std::vector<double>& F, SymmetricBand& G) {
+void assemble_geometric(kit::UserPort& user, Model& m, const std::vector<double>& F, SymmetricBand& G) {
     for (int e = 1; e <= m.n_elements; ++e) {
         const ElementProperties p = element_properties(m, e);
         const BeamLoad q = element_beam_load(m, e);
-        const double L = element_length(kit, m, e);
+        const double L = element_length(user, m, e);
         const size_t f = 6 * static_cast<size_t>(e - 1);  // N1, V1, M1, N2, V2, M2 of element e
         add_element(G,
                     element_geometric_matrix(F[f], F[f + 2], F[f + 3], F[f + 5], q.qz, q.z_qz, p.im,
@@ -60,9 +60,9 @@ void assemble_geometric(kit::Kit& kit, Model& m, const std::vector<double>& F, S
     }
 }
 
-void add_node_load_heights(kit::Kit& kit, Model& m, SymmetricBand& G) {
+void add_node_load_heights(kit::UserPort& user, Model& m, SymmetricBand& G) {
     for (int i = 1; i <= m.n_node_loads; ++i) {
-        const NodeLoad load = node_load(kit, m, i);
+        const NodeLoad load = node_load(user, m, i);
         const int k = load.node;
         if (k < 1 || k > m.n_nodes) continue;
         const double zm = element_properties(m, std::max(k - 1, 1)).zm;
@@ -71,14 +71,14 @@ void add_node_load_heights(kit::Kit& kit, Model& m, SymmetricBand& G) {
     }
 }
 
-std::vector<char> suppressed_dofs(kit::Kit& kit, Model& m, int mode) {
+std::vector<char> suppressed_dofs(kit::UserPort& user, Model& m, int mode) {
     std::vector<char> suppressed(static_cast<size_t>(dofs_per_node) * m.n_nodes, 0);
     const std::array<int, 7> mask = dof_mask(mode);
     for (int k = 1; k <= m.n_nodes; ++k)
         for (int d = 1; d <= dofs_per_node; ++d)
             if (mask[d - 1] == 1) suppressed[system_dof(k, d)] = 1;
     for (int s = 1; s <= m.n_supports; ++s) {
-        const SupportDofs sup = support_dofs(kit, m, s, mode);
+        const SupportDofs sup = support_dofs(user, m, s, mode);
         if (sup.node < 1 || sup.node > m.n_nodes) continue;
         for (int d = 1; d <= dofs_per_node; ++d)
             if (sup.flags[d - 1] == 1) suppressed[system_dof(sup.node, d)] = 1;
@@ -102,17 +102,17 @@ std::array<int, 7> dof_mask(int mode) {
     return {1, 1, 1, 1, 1, 1, 1};
 }
 
-BucklingSystem assemble_buckling_system(kit::Kit& kit, Model& m, int mode,
+BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& m, int mode,
                                         const std::vector<double>& end_forces) {
     const int n = dofs_per_node * m.n_nodes;
     BucklingSystem system;
     system.K = make_symmetric_band(n, buckling_bandwidth);
-    assemble_elastic(kit, m, system.K);
-    add_node_springs(kit, m, system.K);
+    assemble_elastic(user, m, system.K);
+    add_node_springs(user, m, system.K);
     system.G = make_symmetric_band(n, buckling_bandwidth);
-    assemble_geometric(kit, m, end_forces, system.G);
-    add_node_load_heights(kit, m, system.G);
-    system.suppressed = suppressed_dofs(kit, m, mode);
+    assemble_geometric(user, m, end_forces, system.G);
+    add_node_load_heights(user, m, system.G);
+    system.suppressed = suppressed_dofs(user, m, mode);
     return system;
 }
 

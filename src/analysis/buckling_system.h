@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/symmetric_band.h"
-#include "kit/kit.h"
+#include "kit/user_port.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -43,7 +43,7 @@ constexpr int buckling_bandwidth = 2 * dofs_per_node - 1;
 // mode, calling the model lookups once each in the order of the analysis. Rows of springs,
 // loads and supports whose point is not on the member are skipped. end_forces must hold
 // 6 n_elements values.
-BucklingSystem assemble_buckling_system(kit::Kit& kit, Model& model, int mode,
+BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& model, int mode,
                                         const std::vector<double>& end_forces);
 
 // The free degrees of freedom of the system, ascending.

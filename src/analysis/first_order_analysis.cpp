@@ -66,14 +66,14 @@ ElementVector plane_element_load(double qx, double qz, double L) {
 
 // The element matrix is computed for the first element of each beam and reused for the
 // beam's other elements, which share its length, section, material and bedding.
-PlaneElements build_elements(kit::Kit& kit, Model& model, int n_elements) {
+PlaneElements build_elements(kit::UserPort& user, Model& model, int n_elements) {
     PlaneElements elements;
     elements.stiffness.resize(n_elements);
     elements.load.resize(n_elements);
     for (int e = 1; e <= n_elements; ++e) {
         const ElementProperties p = element_properties(model, e);
         const double cw = element_beam_spring(model, e).cw;
-        const double L = element_length(kit, model, e);
+        const double L = element_length(user, model, e);
         if (e == 1 || starts_new_beam(model, e))
             elements.stiffness[e - 1] = plane_element_matrix(p.E, p.A, p.Iy, cw, L);
         else
@@ -81,7 +81,7 @@ PlaneElements build_elements(kit::Kit& kit, Model& model, int n_elements) {
     }
     for (int e = 1; e <= n_elements; ++e) {
         const BeamLoad q = element_beam_load(model, e);
-        const double L = element_length(kit, model, e);
+        const double L = element_length(user, model, e);
         elements.load[e - 1] = plane_element_load(q.qx, q.qz, L);
     }
     return elements;
@@ -127,10 +127,10 @@ bool on_member(int node, int n_nodes) {
     return node >= 1 && node <= n_nodes;
 }
 
-void add_node_springs(kit::Kit& kit, Model& model, PlaneSystem& system, int n_nodes) {
+void add_node_springs(kit::UserPort& user, Model& model, PlaneSystem& system, int n_nodes) {
     const int n_rows = std::min(model.n_node_springs, max_points);
     for (int i = 1; i <= n_rows; ++i) {
-        const NodeSpring s = node_spring(kit, model, i);
+        const NodeSpring s = node_spring(user, model, i);
         if (!on_member(s.node, n_nodes)) continue;
         const int w = 3 * s.node - 2;
         entry(system, w, w) += s.Cw;
@@ -138,10 +138,10 @@ void add_node_springs(kit::Kit& kit, Model& model, PlaneSystem& system, int n_no
     }
 }
 
-void add_node_loads(kit::Kit& kit, Model& model, PlaneSystem& system, int n_nodes) {
+void add_node_loads(kit::UserPort& user, Model& model, PlaneSystem& system, int n_nodes) {
     const int n_rows = std::min(model.n_node_loads, max_points);
     for (int i = 1; i <= n_rows; ++i) {
-        const NodeLoad f = node_load(kit, model, i);
+        const NodeLoad f = node_load(user, model, i);
         if (!on_member(f.node, n_nodes)) continue;
         const int u = 3 * f.node - 3;
         system.load(u) += f.Fx;
@@ -162,10 +162,10 @@ void fix_dof(PlaneSystem& system, int d) {
     system.load(d) = 0.0;
 }
 
-void apply_supports(kit::Kit& kit, Model& model, PlaneSystem& system, int n_nodes) {
+void apply_supports(kit::UserPort& user, Model& model, PlaneSystem& system, int n_nodes) {
     const int n_rows = std::min(model.n_supports, max_points);
     for (int s = 1; s <= n_rows; ++s) {
-        const SupportDofs dofs = support_dofs(kit, model, s, 0);
+        const SupportDofs dofs = support_dofs(user, model, s, 0);
         if (!on_member(dofs.node, n_nodes)) continue;
         for (int c = 0; c < 3; ++c)
             if (dofs.flags[c] == 1) fix_dof(system, 3 * (dofs.node - 1) + c);
@@ -237,7 +237,7 @@ bool all_finite(const std::vector<double>& values) {
 
 }  // namespace
 
-FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forces) {
+FirstOrderSolution solve_first_order(kit::UserPort& user, Model& model, int n_end_forces) {
     use_one_blas_thread();
     FirstOrderSolution solution;
     const int n_elements = model.n_elements;
@@ -248,11 +248,11 @@ FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forc
         return solution;
     }
 
-    const PlaneElements elements = build_elements(kit, model, n_elements);
+    const PlaneElements elements = build_elements(user, model, n_elements);
     PlaneSystem system = assemble(elements, n_nodes);
-    add_node_springs(kit, model, system, n_nodes);
-    add_node_loads(kit, model, system, n_nodes);
-    apply_supports(kit, model, system, n_nodes);
+    add_node_springs(user, model, system, n_nodes);
+    add_node_loads(user, model, system, n_nodes);
+    apply_supports(user, model, system, n_nodes);
     // A member free to move rigidly has a singular stiffness whose elimination may leave a
     // rounding-sized pivot rather than an exact zero, and then "solves" it into noise.
     if (is_mechanism(model, 0)) {
@@ -279,9 +279,9 @@ FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forc
     return solution;
 }
 
-int first_order_analysis(kit::Kit& kit, Model& model, int n_end_forces,
+int first_order_analysis(kit::UserPort& user, Model& model, int n_end_forces,
                          std::vector<double>& node_deflections, std::vector<double>& end_forces) {
-    FirstOrderSolution solution = solve_first_order(kit, model, n_end_forces);
+    FirstOrderSolution solution = solve_first_order(user, model, n_end_forces);
     if (solution.status != 0) return solution.status;
     node_deflections = std::move(solution.node_deflections);
     end_forces = std::move(solution.end_forces);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -29,7 +29,7 @@ struct FirstOrderSolution {
 };
 
 // The analysis behind first_order_analysis, with all displacements kept.
-FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forces);
+FirstOrderSolution solve_first_order(kit::UserPort& user, Model& model, int n_end_forces);
 
 // Runs the first-order analysis of the mesh that the caller has made (n_elements and
 // n_nodes = n_elements + 1 set, ndiv current). n_end_forces must be 6 n_elements.
@@ -40,7 +40,7 @@ FirstOrderSolution solve_first_order(kit::Kit& kit, Model& model, int n_end_forc
 // Otherwise returns the non-zero INFO of the factorization or the solve, or a
 // FirstOrderFailure, and leaves both vectors as passed. Support, spring and load rows whose
 // point is not on the member are skipped.
-int first_order_analysis(kit::Kit& kit, Model& model, int n_end_forces,
+int first_order_analysis(kit::UserPort& user, Model& model, int n_end_forces,
                          std::vector<double>& node_deflections, std::vector<double>& end_forces);
 
 }  // namespace tarnovel

@@ -19,13 +19,13 @@ long long reference_as_reported(double value) {
 }
 
 // Rows 1..count of one table (at most its capacity); a number outside 1..limit fails.
-void check_rows(kit::Kit& kit, Model& m, const char* entity, const char* what, int count,
+void check_rows(kit::UserPort& user, Model& m, const char* entity, const char* what, int count,
                 int capacity, int limit, auto number_of_row, bool& error_flag) {
     m.entity_name = padded_entity_name(entity);
     for (int i = 1; i <= count && i <= capacity; ++i) {
         const long long p = number_of_row(i);
         if (p >= 1 && p <= limit) continue;
-        kit.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
+        user.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
                         std::string(what) + format_integer_field(p, 5) + " of " + m.entity_name +
                             " not defined",
                         "ERROR");
@@ -35,24 +35,24 @@ void check_rows(kit::Kit& kit, Model& m, const char* entity, const char* what, i
 
 }  // namespace
 
-void check_member_rows(kit::Kit& kit, Model& m, bool& error_flag) {
+void check_member_rows(kit::UserPort& user, Model& m, bool& error_flag) {
     error_flag = false;
     const int points = m.n_points;
     const int beams = m.n_beams;
     check_rows(
-        kit, m, "SUPPORTS", "Point No.", m.n_supports, max_points, points,
+        user, m, "SUPPORTS", "Point No.", m.n_supports, max_points, points,
         [&m](int i) { return static_cast<long long>(m.support_data(i, 1)); }, error_flag);
     check_rows(
-        kit, m, "NODAL SPRINGS", "Point No.", m.n_node_springs, max_points, points,
+        user, m, "NODAL SPRINGS", "Point No.", m.n_node_springs, max_points, points,
         [&m](int i) { return reference_as_reported(m.node_spring_data(i, 1)); }, error_flag);
     check_rows(
-        kit, m, "BEAM SPRINGS", "Beam No.", m.n_beam_springs, max_beams, beams,
+        user, m, "BEAM SPRINGS", "Beam No.", m.n_beam_springs, max_beams, beams,
         [&m](int i) { return reference_as_reported(m.beam_spring_data(i, 1)); }, error_flag);
     check_rows(
-        kit, m, "NODAL LOADS", "Point No.", m.n_node_loads, max_points, points,
+        user, m, "NODAL LOADS", "Point No.", m.n_node_loads, max_points, points,
         [&m](int i) { return reference_as_reported(m.node_load_data(i, 1)); }, error_flag);
     check_rows(
-        kit, m, "BEAM LOADS", "Beam No.", m.n_beam_loads, max_beams, beams,
+        user, m, "BEAM LOADS", "Beam No.", m.n_beam_loads, max_beams, beams,
         [&m](int i) { return reference_as_reported(m.beam_load_data(i, 1)); }, error_flag);
 }
 

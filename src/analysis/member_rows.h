@@ -3,7 +3,7 @@
 // from a result shown as a success.
 #pragma once
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -11,6 +11,6 @@ namespace tarnovel {
 // Shows one box (caption "ERROR", stop icon) for each row whose point is not a point of the
 // member or whose beam matches no beam, naming the kind of item and the number; returns
 // error_flag set when any row failed. Sets entity_name as the model check does.
-void check_member_rows(kit::Kit& kit, Model& model, bool& error_flag);
+void check_member_rows(kit::UserPort& user, Model& model, bool& error_flag);
 
 }  // namespace tarnovel

@@ -4,7 +4,7 @@
 // the factor of the positive one).
 #pragma once
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -12,6 +12,6 @@ namespace tarnovel {
 // Over the rows in use of the model arrays as last filled: shows one box (caption "ERROR",
 // stop icon) for each value that makes the model meaningless, in the words that its cell
 // uses to refuse it (meaningless_value_text), and sets error_flag when there was any.
-void check_member_values(kit::Kit& kit, const Model& model, bool& error_flag);
+void check_member_values(kit::UserPort& user, const Model& model, bool& error_flag);
 
 }  // namespace tarnovel

@@ -36,12 +36,12 @@ int reference_or_zero(double value) {
     return static_cast<int>(value);
 }
 
-int beam_divisions(kit::Kit& kit, Model& m, int b) {
+int beam_divisions(kit::UserPort& user, Model& m, int b) {
     if (!valid_beam(m, b)) return 0;
     const int s = m.beam_refs(b, 1);
     const int mat = m.beam_refs(b, 2);
     bool error_flag = false;
-    section_properties(kit, m, s, error_flag);
+    section_properties(user, m, s, error_flag);
     const double Iw = section_value(m, s, sec_Iw);
     const double It = section_value(m, s, sec_It);
     const double nu = material_value(m, mat, 2);
@@ -54,9 +54,9 @@ int beam_divisions(kit::Kit& kit, Model& m, int b) {
     return ndiv;
 }
 
-int count_elements(kit::Kit& kit, Model& m) {
+int count_elements(kit::UserPort& user, Model& m) {
     int sum = 0;
-    for (int b = 1; b <= m.n_beams && b <= max_beams; ++b) sum += beam_divisions(kit, m, b);
+    for (int b = 1; b <= m.n_beams && b <= max_beams; ++b) sum += beam_divisions(user, m, b);
     return sum;
 }
 
@@ -70,15 +70,15 @@ int element_beam(const Model& m, int e) {
     return -1;
 }
 
-double element_length(kit::Kit& kit, Model& m, int e) {
+double element_length(kit::UserPort& user, Model& m, int e) {
     const int j = element_beam(m, e);
     if (j < 1) return 0.0;
-    const int ndiv = beam_divisions(kit, m, j);
+    const int ndiv = beam_divisions(user, m, j);
     return m.beam_lengths(j) / ndiv;
 }
 
-double max_element_eps(kit::Kit& kit, Model& m) {
-    m.n_elements = count_elements(kit, m);
+double max_element_eps(kit::UserPort& user, Model& m) {
+    m.n_elements = count_elements(user, m);
     double result = -1.0;
     for (int e = 1; e <= m.n_elements; ++e) {
         const int j = element_beam(m, e);
@@ -89,7 +89,7 @@ double max_element_eps(kit::Kit& kit, Model& m) {
         const double It = section_value(m, s, sec_It);
         const double E = material_value(m, mat, 1);
         const double G = E / ((1 + material_value(m, mat, 2)) * 2);
-        const double Le = m.beam_lengths(j) / beam_divisions(kit, m, j);
+        const double Le = m.beam_lengths(j) / beam_divisions(user, m, j);
         const double eps = std::sqrt((It * G) / (Iw * E)) * Le;
         // Not "max": a NaN takes over the running result, as the comparison gives.
         result = result > eps ? result : eps;
@@ -110,8 +110,8 @@ bool starts_new_beam(const Model& m, int e) {
     return e == 1 || j != element_beam(m, e - 1);
 }
 
-int point_to_node(kit::Kit& kit, Model& m, int p) {
-    const int n_elements = count_elements(kit, m);
+int point_to_node(kit::UserPort& user, Model& m, int p) {
+    const int n_elements = count_elements(user, m);
     if (p == m.n_points && p >= 1) return n_elements + 1;
     if (p < 1 || p > m.n_beams || p > max_beams) return -1;
     int node = 1;
@@ -163,11 +163,11 @@ BeamSpring element_beam_spring(const Model& m, int e) {
     return spring;
 }
 
-NodeLoad node_load(kit::Kit& kit, Model& m, int i) {
+NodeLoad node_load(kit::UserPort& user, Model& m, int i) {
     NodeLoad load;
     if (i < 1 || i > max_points) return load;
     const auto& d = m.node_load_data;
-    load.node = point_to_node(kit, m, reference_or_zero(d(i, 1)));
+    load.node = point_to_node(user, m, reference_or_zero(d(i, 1)));
     load.Fx = d(i, 2) * 1000;
     load.Fz = d(i, 3) * 1000;
     load.z_Fz = d(i, 4);
@@ -175,11 +175,11 @@ NodeLoad node_load(kit::Kit& kit, Model& m, int i) {
     return load;
 }
 
-NodeSpring node_spring(kit::Kit& kit, Model& m, int i) {
+NodeSpring node_spring(kit::UserPort& user, Model& m, int i) {
     NodeSpring spring;
     if (i < 1 || i > max_points) return spring;
     const auto& d = m.node_spring_data;
-    spring.node = point_to_node(kit, m, reference_or_zero(d(i, 1)));
+    spring.node = point_to_node(user, m, reference_or_zero(d(i, 1)));
     spring.Cw = d(i, 2);
     spring.Cv = d(i, 3);
     spring.z_Cv = d(i, 4);
@@ -189,11 +189,11 @@ NodeSpring node_spring(kit::Kit& kit, Model& m, int i) {
     return spring;
 }
 
-SupportDofs support_dofs(kit::Kit& kit, Model& m, int s, int mode) {
+SupportDofs support_dofs(kit::UserPort& user, Model& m, int s, int mode) {
     SupportDofs dofs;
     if (s < 1 || s > max_points) return dofs;
     const auto& d = m.support_data;
-    dofs.node = point_to_node(kit, m, d(s, 1));
+    dofs.node = point_to_node(user, m, d(s, 1));
     // Stored order: u, v, w, phi_x, phi_y, phi_z, phi_x' in columns 2-8.
     const int u = d(s, 2), v = d(s, 3), w = d(s, 4), phi_x = d(s, 5), phi_y = d(s, 6),
               phi_z = d(s, 7), warp = d(s, 8);

@@ -10,24 +10,24 @@
 
 #include <array>
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
 #include "model/model.h"
 
 namespace tarnovel {
 
 // ndiv of beam b from eps_t_limit; stores and returns it. b in 1..n_beams; any other b
 // returns 0 and changes nothing.
-int beam_divisions(kit::Kit& kit, Model& model, int b);
+int beam_divisions(kit::UserPort& user, Model& model, int b);
 
 // Computes ndiv of every beam and returns their sum; does not store n_elements.
-int count_elements(kit::Kit& kit, Model& model);
+int count_elements(kit::UserPort& user, Model& model);
 
 // Length of element e [mm]; computes ndiv of its beam. 0 for an element of no beam.
-double element_length(kit::Kit& kit, Model& model, int e);
+double element_length(kit::UserPort& user, Model& model, int e);
 
 // Computes ndiv of every beam, stores n_elements and returns the largest element torsion
 // parameter eps_T = Le * sqrt(G It / (E Iw)) over the mesh; -1.0 without elements.
-double max_element_eps(kit::Kit& kit, Model& model);
+double max_element_eps(kit::UserPort& user, Model& model);
 
 // Sum of the beam lengths [mm]; 0 without beams.
 double total_length(const Model& model);
@@ -47,7 +47,7 @@ bool starts_new_beam(const Model& model, int e);
 
 // Node of point p: computes ndiv of every beam; point n_points is node n_elements + 1.
 // -1 for a point that is not on the member (0, negative, above n_points).
-int point_to_node(kit::Kit& kit, Model& model, int p);
+int point_to_node(kit::UserPort& user, Model& model, int p);
 
 // Section values [mm units] of the element's section as stored, E [N/mm^2] and
 // G = E / ((1 + nu) 2) of its material. An element, section or material number out of
@@ -77,7 +77,7 @@ struct NodeLoad {
     int node = -1;
     double Fx = 0, Fz = 0, z_Fz = 0, My = 0;
 };
-NodeLoad node_load(kit::Kit& kit, Model& model, int i);
+NodeLoad node_load(kit::UserPort& user, Model& model, int i);
 
 // Row i of node_spring_data: node, Cw, Cv [N/mm], z_Cv [mm], Cphi_x, Cphi_y [N mm/rad],
 // Cwarp [N mm^3/rad].
@@ -85,7 +85,7 @@ struct NodeSpring {
     int node = -1;
     double Cw = 0, Cv = 0, z_Cv = 0, Cphi_x = 0, Cphi_y = 0, Cwarp = 0;
 };
-NodeSpring node_spring(kit::Kit& kit, Model& model, int i);
+NodeSpring node_spring(kit::UserPort& user, Model& model, int i);
 
 // Support row s: its node and its fixities in the order of the analysis. Mode 0 (first
 // order) writes three (u, w, phi_y); modes 1-4 (LT, T, BKy, BKz) write seven
@@ -96,6 +96,6 @@ struct SupportDofs {
     int count = 0;
     std::array<int, 7> flags{};
 };
-SupportDofs support_dofs(kit::Kit& kit, Model& model, int s, int mode);
+SupportDofs support_dofs(kit::UserPort& user, Model& model, int s, int mode);
 
 }  // namespace tarnovel

@@ -15,8 +15,8 @@
 namespace tarnovel {
 namespace {
 
-void error_box(kit::Kit& kit, const std::string& text) {
-    kit.message_box(kit::Buttons::ok, kit::Icon::stop, 1, text, "Error");
+void error_box(kit::UserPort& user, const std::string& text) {
+    user.message_box(kit::Buttons::ok, kit::Icon::stop, 1, text, "Error");
 }
 
 struct ModeRun {
@@ -43,61 +43,61 @@ std::vector<double> axial_end_forces(const std::vector<double>& end_forces) {
 }
 
 // Runs the four buckling analyses in order; false after the first failure and its box.
-bool run_buckling_modes(kit::Kit& kit, Model& m, const std::vector<double>& end_forces,
+bool run_buckling_modes(kit::UserPort& user, Model& m, const std::vector<double>& end_forces,
                         Eigen::MatrixXd& eigenmodes, SolveResults& results) {
     const int n_end_forces = 6 * m.n_elements;
     for (const ModeRun& run : mode_runs) {
         const std::vector<double> forces =
             run.mode == mode_T ? axial_end_forces(end_forces) : end_forces;
         int status = 0;
-        buckling_analysis(kit, m, run.mode, n_end_forces, forces, results.*(run.factor),
+        buckling_analysis(user, m, run.mode, n_end_forces, forces, results.*(run.factor),
                           eigenmodes, status);
         if (status != 0) {
-            error_box(kit, std::string("Error - Critical Loadfactor \u00b5") + run.name);
+            error_box(user, std::string("Error - Critical Loadfactor \u00b5") + run.name);
             return false;
         }
     }
     return true;
 }
 
-bool compute(kit::Kit& kit, Model& m, ResultsView& view) {
-    fill_model_arrays(kit, m, fill_mode_analysis);
+bool compute(kit::UserPort& user, InputTables tables, Model& m, ResultsView& view) {
+    fill_model_arrays(user, tables, m, fill_mode_analysis);
     bool error_flag = false;
-    check_model(kit, m, check_mode_solve, error_flag);
+    check_model(user, tables, m, check_mode_solve, error_flag);
     if (error_flag) return false;
-    check_member_rows(kit, m, error_flag);
+    check_member_rows(user, m, error_flag);
     if (error_flag) return false;
-    check_member_values(kit, m, error_flag);
+    check_member_values(user, m, error_flag);
     if (error_flag) return false;
 
-    const int N = count_elements(kit, m);
+    const int N = count_elements(user, m);
     m.n_elements = N;
     m.n_nodes = N + 1;
     std::vector<double> node_deflections(N + 1, 0.0);
     std::vector<double> end_forces(6 * N, 0.0);
     Eigen::MatrixXd eigenmodes = Eigen::MatrixXd::Zero(N + 1, 10);
 
-    if (first_order_analysis(kit, m, 6 * N, node_deflections, end_forces) != 0) {
-        error_box(kit, "Linear Stiffness Maxrix Singular");
+    if (first_order_analysis(user, m, 6 * N, node_deflections, end_forces) != 0) {
+        error_box(user, "Linear Stiffness Maxrix Singular");
         return false;
     }
     std::vector<double> lengths(N);
-    for (int k = 1; k <= N; ++k) lengths[k - 1] = element_length(kit, m, k);
+    for (int k = 1; k <= N; ++k) lengths[k - 1] = element_length(user, m, k);
     const SectionForceCurves curves = section_force_curves(end_forces, lengths);
 
     SolveResults results;
-    if (!run_buckling_modes(kit, m, end_forces, eigenmodes, results)) return false;
+    if (!run_buckling_modes(user, m, end_forces, eigenmodes, results)) return false;
     result_extremes(node_deflections, curves, results);
-    kit.set_cursor(kit::Cursor::arrow);
+    user.set_cursor(kit::Cursor::arrow);
     view.show_results_dialog(node_deflections, eigenmodes, curves, results);
     return true;
 }
 
 }  // namespace
 
-void solve_model(kit::Kit& kit, Model& m, ResultsView& view) {
-    kit.set_cursor(kit::Cursor::hourglass);
-    if (!compute(kit, m, view)) kit.set_cursor(kit::Cursor::arrow);
+void solve_model(kit::UserPort& user, InputTables tables, Model& m, ResultsView& view) {
+    user.set_cursor(kit::Cursor::hourglass);
+    if (!compute(user, tables, m, view)) user.set_cursor(kit::Cursor::arrow);
 }
 
 }  // namespace tarnovel

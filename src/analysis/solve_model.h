@@ -2,7 +2,8 @@
 #pragma once
 
 #include "analysis/solve_results.h"
-#include "kit/kit.h"
+#include "kit/user_port.h"
+#include "model/input_tables.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -11,6 +12,6 @@ namespace tarnovel {
 // meshes the member, runs the first-order analysis and the buckling analyses LT, T, BKy and
 // BKz, and shows the results through view. The first failure ends the solve with its
 // message box and nothing is shown. The cursor is the hourglass while it computes.
-void solve_model(kit::Kit& kit, Model& model, ResultsView& view);
+void solve_model(kit::UserPort& user, InputTables tables, Model& model, ResultsView& view);
 
 }  // namespace tarnovel

@@ -7,7 +7,7 @@
 #include <limits>
 #include <numeric>
 
-#include "kit/kit.h"
+#include "kit/grid.h"
 #include "kit/text.h"
 
 namespace kit {

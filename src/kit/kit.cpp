@@ -373,17 +373,10 @@ int Kit::grid_row_capacity(int id) const {
     return g ? g->rows() : 0;
 }
 
-bool same_message(const MessageBox& a, const MessageBox& b) {
-    return a.buttons == b.buttons && a.icon == b.icon && a.text == b.text && a.caption == b.caption;
-}
-
 Answer Kit::message_box(Buttons buttons, Icon icon, int default_button, const std::string& text,
                         const std::string& caption) {
     const MessageBox box{buttons, icon, default_button, text, caption};
-    if (buttons != Buttons::ok) return presenter_->message_box(box);
-    for (const MessageBox& shown : informed_in_action_)
-        if (same_message(shown, box)) return Answer::ok;
-    informed_in_action_.push_back(box);
+    if (!informed_.to_show(box)) return Answer::ok;
     return presenter_->message_box(box);
 }
 

@@ -16,82 +16,12 @@
 #include "kit/drawing.h"
 #include "kit/events.h"
 #include "kit/graph.h"
+#include "kit/grid.h"
 #include "kit/resource_definitions.h"
+#include "kit/text.h"
+#include "kit/user_port.h"
 
 namespace kit {
-
-enum class Buttons { ok, ok_cancel, yes_no, yes_no_cancel, retry_cancel };
-enum class Icon { none, information, question, exclamation, stop };
-enum class Answer { ok, cancel, yes, no, retry };
-enum class Cursor { arrow, hourglass };
-
-struct MessageBox {
-    Buttons buttons = Buttons::ok;
-    Icon icon = Icon::none;
-    int default_button = 1;  // 1-based among the buttons
-    std::string text;
-    std::string caption;
-};
-
-// Two boxes say the same thing: the same caption, text, icon and buttons.
-bool same_message(const MessageBox& a, const MessageBox& b);
-
-// One grid cell. An empty cell holds nothing and reads as 0.
-struct Cell {
-    bool filled = false;
-    int integer = 0;
-    double real = 0.0;
-    std::string text;
-};
-
-class Grid {
-  public:
-    explicit Grid(const GridSpec& spec);
-
-    const GridSpec& spec() const { return *spec_; }
-    int rows() const { return spec_->rows; }
-    int columns() const { return static_cast<int>(spec_->columns.size()); }
-    bool valid(int column, int row) const;
-
-    void put_integer(int column, int row, int value);
-    void put_double(int column, int row, double value);
-    void put_text(int column, int row, const std::string& text);
-    int get_integer(int column, int row) const;
-    double get_double(int column, int row) const;
-    // The cell's text, blank-padded or cut to exactly `length` bytes.
-    std::string get_text(int column, int row, int length) const;
-    // The text the cell shows: numbers in the column's display format, "" when empty.
-    std::string shown_text(int column, int row) const;
-    bool holds_data(int column, int row) const;
-    void clear_cell(int column, int row);
-    void clear();
-    // Rows ascending on `column` by the column's cell type; empty cells last.
-    void sort(int column);
-    // A user's edit: parses `text` for the column's type and checks its range, then asks
-    // the grid's check (set_check) about the number. Blank text empties the cell. Returns
-    // false (cell unchanged) when refused.
-    bool edit(int column, int row, const std::string& text);
-
-    // The program's own check of a number typed into a cell: the words that tell the user
-    // why the value is refused, "" to accept it. Values the program puts are not checked.
-    using CellCheck = std::function<std::string(int column, int row, double value)>;
-    void set_check(CellCheck check) { check_ = std::move(check); }
-    // Why the last edit was refused by the check; "" after an accepted edit or a refusal
-    // of the column's own (not a number, out of range).
-    const std::string& refusal() const { return refusal_; }
-
-    const Cell& cell(int column, int row) const;
-
-  private:
-    Cell& at(int column, int row);
-    CellType type(int column) const { return spec_->columns[column - 1].type; }
-    bool checked(int column, int row, double value);
-
-    const GridSpec* spec_;
-    std::vector<Cell> cells_;  // row-major, rows * columns
-    CellCheck check_;
-    std::string refusal_;
-};
 
 struct Field {
     const FieldSpec* spec = nullptr;
@@ -107,10 +37,6 @@ struct Field {
 
 // The text a number field shows for a value, in the field's display format.
 std::string field_text(const FieldSpec& spec, double value);
-
-// How every number form writes a value that is no finite number: "NaN", "Infinity" or
-// "-Infinity", so that a result that is not a number never passes for one.
-std::string non_finite_text(double value);
 
 // The general form of a number with `digits` significant digits: fixed-point when the value
 // rounded to those digits lies from 0.1 up to below 10^digits (0.00, 12.5, 999.), else the
@@ -249,7 +175,7 @@ class Presenter {
     virtual void dialog_hidden(Kit&, int /*dialog*/) {}
 };
 
-class Kit {
+class Kit : public UserPort {
   public:
     explicit Kit(Presenter& presenter) : presenter_(&presenter) {}
     // Closes every window first, so that no window of the presenter outlives the values it
@@ -295,9 +221,9 @@ class Kit {
     // it is answered OK without showing it again, so a check repeated inside one command
     // cannot bury the user in identical boxes. Questions are always shown.
     Answer message_box(Buttons buttons, Icon icon, int default_button, const std::string& text,
-                       const std::string& caption);
+                       const std::string& caption) override;
     int show_modal(int dialog_id);
-    void set_cursor(Cursor cursor) { presenter_->set_cursor(cursor); }
+    void set_cursor(Cursor cursor) override { presenter_->set_cursor(cursor); }
 
     Presenter& presenter() { return *presenter_; }
 
@@ -366,7 +292,7 @@ class Kit {
     // of a dialog takes.
     Event wait_event();
     // Starts a new user action without an event wait.
-    void begin_action() { informed_in_action_.clear(); }
+    void begin_action() { informed_.begin_action(); }
     // Waits the given hundredths of a second while window messages are served.
     void wait_hundredths(int hundredths) { presenter_->pause(*this, hundredths * 10); }
 
@@ -473,7 +399,7 @@ class Kit {
     int current_window_ = 0;
     std::set<int> enabled_events_;
     int last_file_answer_ = 0;
-    std::vector<MessageBox> informed_in_action_;  // informing boxes shown in this action
+    InformedInAction informed_;  // informing boxes shown in this action
 
     int surface_dialog_ = 0, surface_field_ = 0;
     DrawState state_;

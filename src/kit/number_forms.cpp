@@ -40,11 +40,6 @@ std::string exponent_form(double value, int digits) {
 
 }  // namespace
 
-std::string non_finite_text(double value) {
-    if (std::isnan(value)) return "NaN";
-    return value < 0 ? "-Infinity" : "Infinity";
-}
-
 std::string general_form(double value, int digits) {
     if (digits < 1) digits = 1;
     if (digits > 30) digits = 30;

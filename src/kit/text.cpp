@@ -1,5 +1,6 @@
 #include "kit/text.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace kit {
@@ -19,6 +20,11 @@ bool parse_double(const std::string& text, double& value) {
     if (*end != '\0') return false;
     value = v;
     return true;
+}
+
+std::string non_finite_text(double value) {
+    if (std::isnan(value)) return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
 }
 
 }  // namespace kit

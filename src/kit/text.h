@@ -12,4 +12,8 @@ std::string trim_blanks(const std::string& text);
 // holds anything more.
 bool parse_double(const std::string& text, double& value);
 
+// How every number form writes a value that is no finite number: "NaN", "Infinity" or
+// "-Infinity", so that a result that is not a number never passes for one.
+std::string non_finite_text(double value);
+
 }  // namespace kit

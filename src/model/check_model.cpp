@@ -5,43 +5,26 @@
 namespace tarnovel {
 namespace {
 
-void error_box(kit::Kit& kit, bool& error_flag, const std::string& text) {
-    kit.message_box(kit::Buttons::ok, kit::Icon::stop, 1, text, "ERROR");
+void error_box(kit::UserPort& user, bool& error_flag, const std::string& text) {
+    user.message_box(kit::Buttons::ok, kit::Icon::stop, 1, text, "ERROR");
     error_flag = true;
 }
 
-void sort_tables(kit::Kit& kit) {
+void sort_tables(InputTables tables) {
     for (const TableInfo& t : all_tables) {
-        kit.select_dialog(t.page);
-        kit.grid_sort(t.grid, 1);
+        tables.sort(t, 1);
     }
 }
 
 // Counts every table and numbers the Beams, Materials and Sections rows 1..n.
-void count_and_renumber(kit::Kit& kit, Model& m) {
+void count_and_renumber(InputTables tables, Model& m) {
     for (const TableInfo& t : all_tables) {
-        kit.select_dialog(t.page);
-        const int count = table_row_count(kit, t.grid);
+        const int count = table_row_count(tables, t);
         m.*(t.count) = count;
         if (t.count == &Model::n_beams) m.n_points = m.n_beams + 1;
         if (t.renumbered)
-            for (int i = 1; i <= count; ++i) kit.grid_put_integer(t.grid, 1, i, i);
+            for (int i = 1; i <= count; ++i) tables.put_integer(t, 1, i, i);
     }
-}
-
-void show_model_status(kit::Kit& kit, const Model& m) {
-    if (!kit.load_dialog(model_status_dialog_id)) return;
-    kit.select_dialog(model_status_dialog_id);
-    kit.put_integer(status_beams_field, m.n_beams);
-    kit.put_integer(status_materials_field, m.n_materials);
-    kit.put_integer(status_sections_field, m.n_sections);
-    kit.put_integer(status_supports_field, m.n_supports);
-    kit.put_integer(status_node_springs_field, m.n_node_springs);
-    kit.put_integer(status_beam_springs_field, m.n_beam_springs);
-    kit.put_integer(status_node_loads_field, m.n_node_loads);
-    kit.put_integer(status_beam_loads_field, m.n_beam_loads);
-    kit.show_modal(model_status_dialog_id);
-    kit.unload_dialog(model_status_dialog_id);
 }
 
 enum class Check { none_defined, limit_exceeded, count_mismatch };
@@ -79,14 +62,14 @@ const CountCheck count_checks[] = {
     {"BEAM LOADS", Check::limit_exceeded, [](const Model& m) { return m.n_beam_loads > 20; }},
 };
 
-void run_checks(kit::Kit& kit, Model& m, bool& error_flag) {
+void run_checks(kit::UserPort& user, Model& m, bool& error_flag) {
     for (const CountCheck& check : count_checks) {
         m.entity_name = padded_entity_name(check.entity);
         if (!check.fails(m)) continue;
         switch (check.kind) {
-            case Check::none_defined: msg_none_defined(kit, error_flag, m.entity_name); break;
-            case Check::limit_exceeded: msg_limit_exceeded(kit, error_flag, m.entity_name); break;
-            case Check::count_mismatch: msg_count_mismatch(kit, error_flag, m.entity_name); break;
+            case Check::none_defined: msg_none_defined(user, error_flag, m.entity_name); break;
+            case Check::limit_exceeded: msg_limit_exceeded(user, error_flag, m.entity_name); break;
+            case Check::count_mismatch: msg_count_mismatch(user, error_flag, m.entity_name); break;
         }
     }
 }
@@ -99,33 +82,32 @@ std::string padded_entity_name(std::string_view name) {
     return text;
 }
 
-void msg_none_defined(kit::Kit& kit, bool& error_flag, const std::string& name) {
-    error_box(kit, error_flag, "No " + name + " defined");
+void msg_none_defined(kit::UserPort& user, bool& error_flag, const std::string& name) {
+    error_box(user, error_flag, "No " + name + " defined");
 }
 
-void msg_limit_exceeded(kit::Kit& kit, bool& error_flag, const std::string& name) {
-    error_box(kit, error_flag, "Limits of " + name + " exceeded");
+void msg_limit_exceeded(kit::UserPort& user, bool& error_flag, const std::string& name) {
+    error_box(user, error_flag, "Limits of " + name + " exceeded");
 }
 
-void msg_count_mismatch(kit::Kit& kit, bool& error_flag, const std::string& name) {
-    error_box(kit, error_flag, "Number of " + name + " do not match");
+void msg_count_mismatch(kit::UserPort& user, bool& error_flag, const std::string& name) {
+    error_box(user, error_flag, "Number of " + name + " do not match");
 }
 
-void msg_no_errors(kit::Kit& kit) {
-    kit.message_box(kit::Buttons::ok, kit::Icon::information, 1, "No Errors detected",
+void msg_no_errors(kit::UserPort& user) {
+    user.message_box(kit::Buttons::ok, kit::Icon::information, 1, "No Errors detected",
                     "Information");
 }
 
-void check_model(kit::Kit& kit, Model& m, int mode, bool& error_flag) {
+void check_model(kit::UserPort& user, InputTables tables, Model& m, int mode,
+                 bool& error_flag) {
     error_flag = false;
-    sort_tables(kit);
-    if (mode != check_mode_sort) count_and_renumber(kit, m);
-    if (mode == check_mode_status) show_model_status(kit, m);
+    sort_tables(tables);
+    if (mode != check_mode_sort) count_and_renumber(tables, m);
     if (mode == check_mode_verify || mode == check_mode_solve) {
-        run_checks(kit, m, error_flag);
-        if (mode == check_mode_verify && !error_flag) msg_no_errors(kit);
+        run_checks(user, m, error_flag);
+        if (mode == check_mode_verify && !error_flag) msg_no_errors(user);
     }
-    kit.select_dialog(tab_dialog_id);
 }
 
 }  // namespace tarnovel

@@ -29,8 +29,8 @@ Plates read_plates(const Model& m, int isec) {
 }
 
 // The two dimension checks; each failure shows its own box.
-void check_dimensions(kit::Kit& kit, const Plates& p, int isec, bool& error_flag) {
-    if (p.to < eps && p.tu < eps) msg_section_data(kit, error_flag, isec);
+void check_dimensions(kit::UserPort& user, const Plates& p, int isec, bool& error_flag) {
+    if (p.to < eps && p.tu < eps) msg_section_data(user, error_flag, isec);
     double w;
     if (p.bo < eps)
         w = p.bu;
@@ -38,7 +38,7 @@ void check_dimensions(kit::Kit& kit, const Plates& p, int isec, bool& error_flag
         w = p.bo;
     else
         w = std::min(p.bo, p.bu);
-    if ((p.tw + p.r) + p.r > w) msg_section_data(kit, error_flag, isec);
+    if ((p.tw + p.r) + p.r > w) msg_section_data(user, error_flag, isec);
 }
 
 // Torsion contribution of the fillet junction of a flange of thickness t with the web.
@@ -54,23 +54,23 @@ bool unusual_flange(bool present, double r, double t, double tw) {
 
 }  // namespace
 
-void msg_section_data(kit::Kit& kit, bool& error_flag, int isec) {
-    kit.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
+void msg_section_data(kit::UserPort& user, bool& error_flag, int isec) {
+    user.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
                     "Incorrect data section No. " + format_integer_field(isec, 5), "ERROR");
     error_flag = true;
 }
 
-void msg_flange_ratio(kit::Kit& kit, int isec) {
-    kit.message_box(kit::Buttons::ok, kit::Icon::information, 1,
+void msg_flange_ratio(kit::UserPort& user, int isec) {
+    user.message_box(kit::Buttons::ok, kit::Icon::information, 1,
                     "Ratio tflange/tw out of Limits - Section No. " +
                         format_integer_field(isec, 3) + "  ",
                     "WARNING");
 }
 
-void section_properties(kit::Kit& kit, Model& m, int isec, bool& error_flag) {
+void section_properties(kit::UserPort& user, Model& m, int isec, bool& error_flag) {
     error_flag = false;
     const Plates p = read_plates(m, isec);
-    check_dimensions(kit, p, isec, error_flag);
+    check_dimensions(user, p, isec, error_flag);
     if (error_flag) return;
     const auto [bo, to, hw, tw, bu, tu, r] = p;
 
@@ -100,7 +100,7 @@ void section_properties(kit::Kit& kit, Model& m, int isec, bool& error_flag) {
     if (r > eps) {
         if (T) It += fillet_junction(r, to, tw);
         if (B) It += fillet_junction(r, tu, tw);
-        if (unusual_flange(T, r, to, tw) || unusual_flange(B, r, tu, tw)) msg_flange_ratio(kit, isec);
+        if (unusual_flange(T, r, to, tw) || unusual_flange(B, r, tu, tw)) msg_flange_ratio(user, isec);
     }
 
     const double hs = hw + (to + tu) / 2;

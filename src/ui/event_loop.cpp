@@ -5,6 +5,8 @@
 #include "analysis/solve_model.h"
 #include "model/check_model.h"
 #include "model/fill_model_arrays.h"
+#include "ui/input_table_pages.h"
+#include "ui/model_status.h"
 #include "model/io/section_database.h"
 #include "ui/about_box.h"
 #include "ui/file_commands.h"
@@ -17,15 +19,20 @@
 namespace tarnovel {
 namespace {
 
-// The Tools commands: the check shows its own boxes, so its error flag is not needed.
+// The Tools commands: the check shows its own boxes, so its error flag is not needed;
+// Model Status shows the counts the check has just taken.
 void run_check(Program& program, int mode) {
+    kit::Kit& kit = program.kit;
     bool error_flag = false;
-    check_model(program.kit, program.model, mode, error_flag);
+    check_model(kit, kit_input_tables(kit), program.model, mode, error_flag);
+    if (mode == check_mode_status) show_model_status(kit, program.model);
+    kit.select_dialog(tab_dialog_id);
 }
 
 void solve(Program& program) {
     if (program.results_view != nullptr)
-        solve_model(program.kit, program.model, *program.results_view);
+        solve_model(program.kit, kit_input_tables(program.kit), program.model,
+                    *program.results_view);
     draw_system_view(program);
 }
 
@@ -39,7 +46,7 @@ bool run_command(Program& program, int command) {
             run_check(program, check_mode_verify);
             break;
         case command_new:
-            new_model(program.kit, program.model);
+            new_model(kit_input_tables(program.kit), program.model);
             break;
         case command_open:
             open_model_file(program);
@@ -86,7 +93,7 @@ void refresh(Program& program) {
 void read_database(Program& program) {
     // A blank start_dir looks in the root directory, as for the pictures.
     const std::filesystem::path dir = program.start_dir.empty() ? "/" : program.start_dir;
-    read_section_database(program.kit, program.model, dir);
+    read_section_database(program.kit, kit_input_tables(program.kit), program.model, dir);
 }
 
 void press_button(Program& program, int button) {

@@ -4,6 +4,7 @@
 #include "model/fill_model_arrays.h"
 #include "model/io/model_file_io.h"
 #include "model/text_fields.h"
+#include "ui/input_table_pages.h"
 #include "ui/system_view.h"
 
 namespace tarnovel {
@@ -22,11 +23,16 @@ ModelFileContext file_context(Program& program) {
     context.save_file_name = program.save_file_name;
     context.version_text = program.version_text;
     context.largest_element_eps = [&program] { return max_element_eps(program.kit, program.model); };
+    context.eps_t_limit_read = [&program](double limit) {
+        program.kit.select_dialog(system_view_dialog_id);
+        program.kit.put_double(eps_t_field, limit);
+    };
     return context;
 }
 
 bool write_model_file(Program& program) {
-    return model_file_io(program.kit, program.model, file_mode_write, file_context(program));
+    return model_file_io(program.kit, kit_input_tables(program.kit), program.model,
+                         file_mode_write, file_context(program));
 }
 
 }  // namespace
@@ -44,11 +50,11 @@ void open_model_file(Program& program) {
     // A cancelled dialog changes nothing: emptying the model before it would let the next
     // Save write the empty model over the file still named in the status bar.
     if (kit.last_file_dialog_answer() != 1) return;
-    new_model(kit, program.model);
+    new_model(kit_input_tables(kit), program.model);
     kit.select_window(program.main_window_id);
     kit.set_status_text(1, bare_file_name(program.open_file_name));
-    program.open_file_whole =
-        model_file_io(kit, program.model, file_mode_read, file_context(program));
+    program.open_file_whole = model_file_io(kit, kit_input_tables(kit), program.model,
+                                            file_mode_read, file_context(program));
     draw_system_view(program);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/fill_model_arrays.h"
 #include "model/input_tables.h"
+#include "ui/input_table_pages.h"
 #include "ui/section_drawing.h"
 
 namespace tarnovel {
@@ -74,7 +75,7 @@ void show_section_values(kit::Kit& kit, const Model& model, int section, const s
 void plot_section_dialog(Program& program) {
     kit::Kit& kit = program.kit;
     Model& model = program.model;
-    fill_model_arrays(kit, model, fill_mode_analysis);
+    fill_model_arrays(kit, kit_input_tables(kit), model, fill_mode_analysis);
     const std::vector<std::string> list = section_list(kit, model);
 
     kit.load_dialog(plot_section_dialog_id);

@@ -7,6 +7,7 @@
 
 #include "analysis/mesh.h"
 #include "model/fill_model_arrays.h"
+#include "ui/input_table_pages.h"
 
 namespace tarnovel {
 namespace {
@@ -211,7 +212,7 @@ void draw_numbers(kit::Kit& kit, Model& m, const Picture& pic) {
 void draw_system_view(Program& program) {
     kit::Kit& kit = program.kit;
     Model& m = program.model;
-    fill_model_arrays(kit, m, fill_mode_draw);
+    fill_model_arrays(kit, kit_input_tables(kit), m, fill_mode_draw);
 
     kit.select_window(program.system_pane_id);
     kit.select_dialog(system_view_dialog_id);

@@ -41,7 +41,7 @@ class BucklingTest : public SolveTest {
     void make_mesh(int n_elements = 10) {
         mesh();
         ASSERT_EQ(model.n_elements, n_elements);
-        ASSERT_TRUE(presenter.boxes.empty()) << first_box();
+        ASSERT_TRUE(user.boxes.empty()) << first_box();
     }
     // Every element under the normal force N [N] and the bending moment M [N mm].
     std::vector<double> uniform_forces(double N, double M) const {
@@ -54,7 +54,7 @@ class BucklingTest : public SolveTest {
     }
     Outcome run(int mode, const std::vector<double>& forces, Eigen::MatrixXd& modes) {
         Outcome r;
-        buckling_analysis(kit, model, mode, 6 * model.n_elements, forces, r.mu, modes, r.status);
+        buckling_analysis(user, model, mode, 6 * model.n_elements, forces, r.mu, modes, r.status);
         return r;
     }
     Outcome run(int mode, const std::vector<double>& forces) {
@@ -65,8 +65,7 @@ class BucklingTest : public SolveTest {
     // rows after them are emptied.
     void supports_in_point_order(const std::vector<Flags>& flags,
                                  std::vector<int> points = {1, 2, 3}) {
-        kit.select_dialog(support_table.page);
-        kit.grid(support_table.grid)->clear();
+        tables.grid(support_table)->clear();
         for (size_t i = 0; i < flags.size(); ++i)
             support(static_cast<int>(i) + 1, points[i], flags[i]);
     }
@@ -289,8 +288,7 @@ TEST_F(BucklingTest, StiffEndSpringsActAsFixities) {
     EXPECT_NEAR(run(mode_BKy, forces).mu, N_y / 100e3, 1e-3 * N_y / 100e3);
     EXPECT_NEAR(run(mode_T, forces).mu, N_T / 100e3, 1e-3 * N_T / 100e3);
     // The same with the fixities themselves: phi_y at point 1, phi_x' at both ends.
-    kit.select_dialog(node_spring_table.page);
-    kit.grid(node_spring_table.grid)->clear();
+    tables.grid(node_spring_table)->clear();
     supports_in_point_order({{1, 1, 1, 1, 1, 0, 1}, {0, 1, 1, 1, 0, 0, 1}}, {1, 3});
     make_mesh();
     EXPECT_NEAR(run(mode_BKy, forces).mu, N_y / 100e3, 1e-3 * N_y / 100e3);
@@ -326,8 +324,7 @@ TEST_F(BucklingTest, TwoSpringRowsAtOnePointActAsTheirSum) {
     const std::vector<double> forces = uniform_forces(-200e3, 30e6);
     double two_rows[4];
     for (int mode = mode_LT; mode <= mode_BKz; ++mode) two_rows[mode - 1] = run(mode, forces).mu;
-    kit.select_dialog(node_spring_table.page);
-    kit.grid(node_spring_table.grid)->clear();
+    tables.grid(node_spring_table)->clear();
     add_point_spring(1, 2, 600, 400, -100, 100, 120, 15);
     make_mesh();
     ASSERT_EQ(model.n_node_springs, 1);
@@ -403,10 +400,8 @@ TEST_F(BucklingTest, SpringsAndLoadsAtAPointTakeZmOfTheElementEndingThere) {
         SCOPED_TRACE(c.point);
         const Flags* flags = c.point == 2 ? held_at_ends : held_at_midspan;
         supports_in_point_order({flags[0], flags[1], flags[2]});
-        kit.select_dialog(node_load_table.page);
-        kit.grid(node_load_table.grid)->clear();
-        kit.select_dialog(node_spring_table.page);
-        kit.grid(node_spring_table.grid)->clear();
+        tables.grid(node_load_table)->clear();
+        tables.grid(node_spring_table)->clear();
         make_mesh(11);
         const double base = run(mode_T, forces).mu;
         ASSERT_GT(base, 0.0);

@@ -69,7 +69,7 @@ class BucklingOracle : public SolveTest {
         ModeResult r;
         r.modes = Eigen::MatrixXd::Constant(model.n_nodes, 10, 0.25);
         const std::vector<double> forces = mode_forces(mode, end_forces);
-        buckling_analysis(kit, model, mode, static_cast<int>(forces.size()), forces, r.factor,
+        buckling_analysis(user, model, mode, static_cast<int>(forces.size()), forces, r.factor,
                           r.modes, r.status, solver);
         r.path = solver.path;
         r.outcome = solver.banded_outcome;
@@ -86,7 +86,7 @@ class BucklingOracle : public SolveTest {
     // The mu of (-G) x = mu K x over the free degrees of freedom, ascending.
     Eigen::VectorXd free_block_mu(int mode, const std::vector<double>& end_forces) {
         const BucklingSystem system =
-            assemble_buckling_system(kit, model, mode, mode_forces(mode, end_forces));
+            assemble_buckling_system(user, model, mode, mode_forces(mode, end_forces));
         const std::vector<int> free = free_dofs(system);
         const Eigen::MatrixXd K = dense_matrix(principal_band(system.K, free));
         const Eigen::MatrixXd G = dense_matrix(principal_band(system.G, free));
@@ -120,8 +120,7 @@ class BucklingOracle : public SolveTest {
     }
     void clear_tables() {
         for (const TableInfo& t : all_tables) {
-            kit.select_dialog(t.page);
-            kit.grid(t.grid)->clear();
+            tables.grid(t)->clear();
         }
     }
 };
@@ -252,7 +251,7 @@ TEST_F(BucklingCorpus, BandedFactorsAndShapesMatchTheDenseOracle) {
         const std::string text = generate(g);
         mesh();
         const std::vector<double> forces = first_order_end_forces();
-        if (forces.empty() || model.n_elements > 100 || !presenter.boxes.empty()) {
+        if (forces.empty() || model.n_elements > 100 || !user.boxes.empty()) {
             next_action();
             continue;
         }
@@ -359,8 +358,8 @@ class CorpusWithoutCompression : public BucklingCorpus {
             const std::string text = generate_without_compression(g);
             mesh();
             const std::vector<double> forces = first_order_end_forces();
-            if (forces.empty() || model.n_elements > max_elements || !presenter.boxes.empty()) {
-                presenter.clear_records();
+            if (forces.empty() || model.n_elements > max_elements || !user.boxes.empty()) {
+                user.clear_records();
                 continue;
             }
             ++members;

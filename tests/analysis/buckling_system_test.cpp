@@ -24,7 +24,7 @@ class BucklingSystemTest : public SolveTest {
     BucklingSystem assemble(int mode) {
         mesh();
         std::vector<double> forces(6 * model.n_elements, -1000.0);
-        return assemble_buckling_system(kit, model, mode, forces);
+        return assemble_buckling_system(user, model, mode, forces);
     }
 };
 

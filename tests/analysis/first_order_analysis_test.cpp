@@ -59,8 +59,8 @@ class FirstOrderTest : public testing::HeadlessTest {
 
     // Fills the arrays and makes the mesh as a solve does.
     void mesh() {
-        fill_model_arrays(kit, model, fill_mode_analysis);
-        model.n_elements = count_elements(kit, model);
+        fill_model_arrays(user, tables, model, fill_mode_analysis);
+        model.n_elements = count_elements(user, model);
         model.n_nodes = model.n_elements + 1;
     }
     // Section 1 with A [mm^2] and Iy [mm^4] that the section check leaves alone.
@@ -68,17 +68,17 @@ class FirstOrderTest : public testing::HeadlessTest {
         model.section_data(1, sec_A) = A;
         model.section_data(1, sec_Iy) = Iy;
     }
-    FirstOrderSolution solve() { return solve_first_order(kit, model, 6 * model.n_elements); }
+    FirstOrderSolution solve() { return solve_first_order(user, model, 6 * model.n_elements); }
 
     double Iy() const { return element_properties(model, 1).Iy; }
     double A() const { return element_properties(model, 1).A; }
     // x [mm] of node n.
     double node_x(int n) {
         double x = 0;
-        for (int e = 1; e < n; ++e) x += element_length(kit, model, e);
+        for (int e = 1; e < n; ++e) x += element_length(user, model, e);
         return x;
     }
-    int point_node(int p) { return point_to_node(kit, model, p); }
+    int point_node(int p) { return point_to_node(user, model, p); }
 };
 
 double u_of(const FirstOrderSolution& s, int n) {
@@ -176,7 +176,7 @@ TEST_F(FirstOrderTest, CantileverTipDeflectionOnAFineMesh) {
     mesh();
     ASSERT_GT(model.n_elements, 2);
     ASSERT_GT(Iy(), 0.0);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 
     const FirstOrderSolution s = solve();
     ASSERT_EQ(s.status, 0);
@@ -355,7 +355,7 @@ TEST_F(FirstOrderTest, SimpleSpanWithoutAxialSupportFails) {
     beam_load(1, 1, 0, 10);
     mesh();
     std::vector<double> w{1.5, 2.5}, f{3.5};
-    EXPECT_EQ(first_order_analysis(kit, model, 6 * model.n_elements, w, f), first_order_mechanism);
+    EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f), first_order_mechanism);
     EXPECT_EQ(w, (std::vector<double>{1.5, 2.5}));
     EXPECT_EQ(f, (std::vector<double>{3.5}));
 }
@@ -449,7 +449,7 @@ TEST_F(FirstOrderTest, BeddingOnOneBeamHoldsTheWholeMember) {
     // L^2 (phi2 - phi1) / 12.
     double reaction = 0;
     for (int e = 1; e <= model.n_elements; ++e) {
-        const double Le = element_length(kit, model, e);
+        const double Le = element_length(user, model, e);
         if (element_beam(model, e) == 2)
             reaction += 0.05 * (Le * (w_of(s, e) + w_of(s, e + 1)) / 2 +
                                 Le * Le / 12 * (phi_of(s, e + 1) - phi_of(s, e)));
@@ -515,7 +515,7 @@ TEST_P(DegenerateMemberTest, FailsAndLeavesTheResults) {
     node_load(1, 3, 1, 1, 1);
     mesh();
     std::vector<double> w{9.0}, f{8.0, 7.0};
-    const int status = first_order_analysis(kit, model, 6 * model.n_elements, w, f);
+    const int status = first_order_analysis(user, model, 6 * model.n_elements, w, f);
     EXPECT_NE(status, 0);
     EXPECT_EQ(w, std::vector<double>{9.0});
     EXPECT_EQ(f, (std::vector<double>{8.0, 7.0}));
@@ -560,7 +560,7 @@ TEST_F(FirstOrderTest, ZeroPivotIsTheFirstDegreeOfFreedomWithoutStiffness) {
         // Node 2 when nothing has stiffness; else the node after point 2 (node ndiv_1 + 1).
         const int node = c.material_1 == 2 ? 2 : model.beam_refs(1, 3) + 2;
         std::vector<double> w{9.0}, f{8.0};
-        EXPECT_EQ(first_order_analysis(kit, model, 6 * model.n_elements, w, f), 3 * node - 2);
+        EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f), 3 * node - 2);
         EXPECT_EQ(w, std::vector<double>{9.0});
         EXPECT_EQ(f, std::vector<double>{8.0});
     }
@@ -572,13 +572,13 @@ TEST_F(FirstOrderTest, CountsThatDoNotMatchTheMeshAreRefused) {
     support(1, 1, {1, 1, 1});
     mesh();
     std::vector<double> w, f;
-    EXPECT_EQ(first_order_analysis(kit, model, 6 * model.n_elements + 6, w, f),
+    EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements + 6, w, f),
               first_order_bad_mesh);
     model.n_nodes = model.n_elements;
-    EXPECT_EQ(first_order_analysis(kit, model, 6 * model.n_elements, w, f), first_order_bad_mesh);
+    EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f), first_order_bad_mesh);
     model.n_elements = 0;
     model.n_nodes = 1;
-    EXPECT_EQ(first_order_analysis(kit, model, 0, w, f), first_order_bad_mesh);
+    EXPECT_EQ(first_order_analysis(user, model, 0, w, f), first_order_bad_mesh);
     EXPECT_TRUE(w.empty());
     EXPECT_TRUE(f.empty());
 }
@@ -592,7 +592,7 @@ TEST_F(FirstOrderTest, SuccessFillsBothArraysFromTheSolution) {
     const FirstOrderSolution s = solve();
     ASSERT_EQ(s.status, 0);
     std::vector<double> w{42.0}, f;
-    ASSERT_EQ(first_order_analysis(kit, model, 6 * model.n_elements, w, f), 0);
+    ASSERT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f), 0);
     EXPECT_EQ(w, s.node_deflections);
     EXPECT_EQ(f, s.end_forces);
     ASSERT_EQ(f.size(), static_cast<size_t>(6 * model.n_elements));

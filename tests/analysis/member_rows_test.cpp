@@ -22,10 +22,10 @@ class MemberRowsTest : public SolveTest {
     }
     // Fills the arrays as a solve does, then runs the check on fresh records.
     bool check() {
-        fill_model_arrays(kit, model, fill_mode_analysis);
+        fill_model_arrays(user, tables, model, fill_mode_analysis);
         next_action();
         bool error_flag = false;
-        check_member_rows(kit, model, error_flag);
+        check_member_rows(user, model, error_flag);
         return error_flag;
     }
 };
@@ -39,7 +39,7 @@ TEST_F(MemberRowsTest, RowsOnTheMemberPassWithoutABox) {
     add_beam_load(1, 1, 1, 1, 0);
     add_beam_load(2, 2, 1, 1, 0);
     EXPECT_FALSE(check());
-    EXPECT_TRUE(presenter.boxes.empty()) << first_box();
+    EXPECT_TRUE(user.boxes.empty()) << first_box();
 }
 
 TEST_F(MemberRowsTest, EachRowOffTheMemberHasItsBox) {
@@ -66,14 +66,13 @@ TEST_F(MemberRowsTest, EachRowOffTheMemberHasItsBox) {
         SCOPED_TRACE(c.text);
         for (const TableInfo& t :
              {node_load_table, beam_load_table, node_spring_table, beam_spring_table}) {
-            kit.select_dialog(t.page);
-            kit.grid(t.grid)->clear();
+            tables.grid(t)->clear();
         }
         const int row = c.table == &support_table ? 3 : 1;
         put_row(*c.table, row, c.row);
         EXPECT_TRUE(check());
-        ASSERT_EQ(presenter.boxes.size(), 1u);
-        const kit::MessageBox& box = presenter.boxes[0];
+        ASSERT_EQ(user.boxes.size(), 1u);
+        const kit::MessageBox& box = user.boxes[0];
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.caption, "ERROR");
         EXPECT_EQ(box.icon, kit::Icon::stop);
@@ -100,29 +99,29 @@ TEST_F(MemberRowsTest, EveryFailingRowOfEveryTableIsReportedInTableOrder) {
 }
 
 TEST_F(MemberRowsTest, RowsBeyondTheCountsAreNotLookedAt) {
-    fill_model_arrays(kit, model, fill_mode_analysis);
+    fill_model_arrays(user, tables, model, fill_mode_analysis);
     // Stale values past the counts, as the arrays never hold after a fill: not read.
     model.node_load_data(2, 1) = 99;
     model.beam_load_data(1, 1) = 99;
     model.n_node_loads = 0;
     model.n_beam_loads = 0;
     bool error_flag = true;
-    check_member_rows(kit, model, error_flag);
+    check_member_rows(user, model, error_flag);
     EXPECT_FALSE(error_flag);
-    EXPECT_TRUE(presenter.boxes.empty()) << first_box();
+    EXPECT_TRUE(user.boxes.empty()) << first_box();
     // Counts beyond the arrays' capacity are read up to the capacity only.
     model.n_node_loads = 1000;
     model.n_supports = 1000;
-    check_member_rows(kit, model, error_flag);
+    check_member_rows(user, model, error_flag);
     EXPECT_TRUE(error_flag);
     // All 21 load rows (point 99 or 0) and support rows 3..21 (point 0) fail; within one
     // action each of the three different messages is shown once.
-    EXPECT_EQ(presenter.boxes.size(), 3u);
-    for (const kit::MessageBox& box : presenter.boxes) EXPECT_EQ(box.caption, "ERROR");
+    EXPECT_EQ(user.boxes.size(), 3u);
+    for (const kit::MessageBox& box : user.boxes) EXPECT_EQ(box.caption, "ERROR");
 }
 
 TEST_F(MemberRowsTest, NumbersAreTakenAsTheLookupsTakeThem) {
-    fill_model_arrays(kit, model, fill_mode_analysis);
+    fill_model_arrays(user, tables, model, fill_mode_analysis);
     model.n_node_loads = 1;
     struct Case {
         double number;
@@ -142,7 +141,7 @@ TEST_F(MemberRowsTest, NumbersAreTakenAsTheLookupsTakeThem) {
         model.node_load_data(1, 1) = c.number;
         next_action();
         bool error_flag = false;
-        check_member_rows(kit, model, error_flag);
+        check_member_rows(user, model, error_flag);
         EXPECT_EQ(error_flag, std::string(c.text) != "");
         EXPECT_EQ(box_texts(), std::string(c.text).empty() ? std::vector<std::string>{}
                                                            : std::vector<std::string>{c.text});

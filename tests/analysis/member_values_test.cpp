@@ -30,7 +30,7 @@ class MeaninglessValues : public SolveTest {
     void expect_no_results() {
         EXPECT_FALSE(view.shown.has_value());
         EXPECT_EQ(view.times_shown, 0);
-        EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+        EXPECT_EQ(user.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
     }
 };
 
@@ -87,10 +87,10 @@ TEST_F(MeaninglessValues, EndTheSolveWithABoxNamingTheCell) {
         next_action();
         solve();
         expect_no_results();
-        ASSERT_EQ(presenter.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
-        EXPECT_EQ(presenter.boxes[0].text, c.text);
-        EXPECT_EQ(presenter.boxes[0].caption, "ERROR");
-        EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::stop);
+        ASSERT_EQ(user.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
+        EXPECT_EQ(user.boxes[0].text, c.text);
+        EXPECT_EQ(user.boxes[0].caption, "ERROR");
+        EXPECT_EQ(user.boxes[0].icon, kit::Icon::stop);
         EXPECT_EQ(model.n_elements, 77);  // no mesh was made
     }
 }
@@ -101,8 +101,8 @@ TEST_F(MeaninglessValues, ANegativeWebThicknessShowsNoFactor) {
     put_row(section_table, 1, {1, nan, 150, 10.7, 278.6, -7, 150, 10.7, 15});
     solve();
     expect_no_results();
-    ASSERT_FALSE(presenter.boxes.empty());
-    EXPECT_EQ(presenter.boxes.back().text,
+    ASSERT_FALSE(user.boxes.empty());
+    EXPECT_EQ(user.boxes.back().text,
               "Meaningless value: Sections, row 1, column tw [mm] must be a number of 0 or more");
 }
 
@@ -127,13 +127,12 @@ TEST_F(MeaninglessValues, ValuesThatAreNoNumberAreMeaninglessToo) {
     for (double length : {nan, inf, -inf}) {
         SetUp();
         put_row(beam_table, 1, {1, 1000, 1, 1});
-        kit.select_dialog(beam_table.page);
-        kit.grid(beam_table.grid)->put_double(2, 1, length);
+        tables.grid(beam_table)->put_double(2, 1, length);
         next_action();
         solve();
         expect_no_results();
-        ASSERT_EQ(presenter.boxes.size(), 1u) << length;
-        EXPECT_NE(presenter.boxes[0].text.find("Beams, row 1, column Length"), std::string::npos);
+        ASSERT_EQ(user.boxes.size(), 1u) << length;
+        EXPECT_NE(user.boxes[0].text.find("Beams, row 1, column Length"), std::string::npos);
     }
 }
 
@@ -144,23 +143,23 @@ TEST_F(MeaninglessValues, AnUnusualMemberStillSolves) {
     put_row(section_table, 1, {1, nan, 150, 10.7, 278.6, 7.1, 150, 10.7, 0});
     add_beam_load(1, 1, 0, 10, -150);
     ASSERT_TRUE(solve()) << first_box();
-    EXPECT_TRUE(presenter.boxes.empty()) << first_box();
+    EXPECT_TRUE(user.boxes.empty()) << first_box();
     EXPECT_GT(results().mu_LT, 0.0);
 }
 
 TEST_F(MeaninglessValues, TheCheckAloneLooksOnlyAtTheRowsInUse) {
-    fill_model_arrays(kit, model, fill_mode_draw);
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     model.beam_lengths(3) = -1.0;  // beyond n_beams
     model.material_data(3, 1) = -1.0;
     model.section_data(3, sec_tw) = -1.0;
     bool error_flag = true;
-    check_member_values(kit, model, error_flag);
+    check_member_values(user, model, error_flag);
     EXPECT_FALSE(error_flag);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     model.beam_lengths(2) = 0.0;
-    check_member_values(kit, model, error_flag);
+    check_member_values(user, model, error_flag);
     EXPECT_TRUE(error_flag);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes.size(), 1u);
 }
 
 }  // namespace

@@ -90,28 +90,28 @@ TEST_F(MeshTest, NdivFromTheLimitWhenTheSectionTwistsEasily) {
         set_material(1, E, nu);
         add_beam(c.length, 1);
         model.eps_t_limit = c.limit;
-        EXPECT_EQ(beam_divisions(kit, model, 1), c.ndiv);
+        EXPECT_EQ(beam_divisions(user, model, 1), c.ndiv);
         EXPECT_EQ(model.beam_refs(1, 3), c.ndiv);
         EXPECT_LE(model.section_data(1, sec_Iw) / model.section_data(1, sec_It), 10000.0);
     }
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(MeshTest, NdivFromTheTorsionValuesIsTheNearestIntegerNotTheNextAbove) {
     set_section(1, ipe300);
     add_beam(6000, 1);
-    EXPECT_EQ(beam_divisions(kit, model, 1), 9);
+    EXPECT_EQ(beam_divisions(user, model, 1), 9);
     const double Iw = model.section_data(1, sec_Iw);
     const double It = model.section_data(1, sec_It);
     ASSERT_GT(Iw / It, 10000.0);
     const double lc = std::sqrt(2 * (1 + nu) * Iw / It);
     EXPECT_EQ(int(6000 / (lc * 0.5) + 0.5), 9);
     // The elements come out a little longer than the limit allows.
-    const double eps = max_element_eps(kit, model);
+    const double eps = max_element_eps(user, model);
     EXPECT_EQ(model.n_elements, 9);
     EXPECT_NEAR(eps, (6000.0 / 9) / lc, 1e-12);
     EXPECT_GT(eps, 0.5);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(MeshTest, TheWorkedExampleWithGivenTorsionValues) {
@@ -121,21 +121,21 @@ TEST_F(MeshTest, TheWorkedExampleWithGivenTorsionValues) {
     model.section_data(1, sec_Iw) = 1.259e11;
     model.section_data(1, sec_It) = 2.01e5;
     add_beam(6000, 1);
-    EXPECT_EQ(beam_divisions(kit, model, 1), 9);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(beam_divisions(user, model, 1), 9);
+    EXPECT_EQ(user.boxes.size(), 1u);
     next_action();
-    const double eps = max_element_eps(kit, model);
+    const double eps = max_element_eps(user, model);
     EXPECT_EQ(model.n_elements, 9);
     EXPECT_NEAR(eps, 0.5224, 5e-5);
     // The count and every element run the check again; the same box shows once.
-    EXPECT_EQ(presenter.boxes.size(), 1u);
-    for (const auto& box : presenter.boxes) EXPECT_EQ(box.text, "Incorrect data section No.     1");
+    EXPECT_EQ(user.boxes.size(), 1u);
+    for (const auto& box : user.boxes) EXPECT_EQ(box.text, "Incorrect data section No.     1");
 }
 
 TEST_F(MeshTest, ThreeBeamsOfTwoThreeAndFourElements) {
     three_beams();
     model.n_elements = -7;
-    EXPECT_EQ(count_elements(kit, model), 9);
+    EXPECT_EQ(count_elements(user, model), 9);
     EXPECT_EQ(model.n_elements, -7);  // count_elements does not store it
     EXPECT_EQ(model.beam_refs(1, 3), 2);
     EXPECT_EQ(model.beam_refs(2, 3), 3);
@@ -146,56 +146,56 @@ TEST_F(MeshTest, ThreeBeamsOfTwoThreeAndFourElements) {
         EXPECT_EQ(element_beam(model, e), beam_of[e - 1]);
         EXPECT_EQ(starts_new_beam(model, e), e == 1 || e == 3 || e == 6);
         const int b = beam_of[e - 1];
-        EXPECT_EQ(element_length(kit, model, e), model.beam_lengths(b) / model.beam_refs(b, 3));
+        EXPECT_EQ(element_length(user, model, e), model.beam_lengths(b) / model.beam_refs(b, 3));
     }
-    EXPECT_EQ(point_to_node(kit, model, 1), 1);
-    EXPECT_EQ(point_to_node(kit, model, 2), 3);
-    EXPECT_EQ(point_to_node(kit, model, 3), 6);
-    EXPECT_EQ(point_to_node(kit, model, 4), 10);
-    EXPECT_EQ(point_to_node(kit, model, 5), -1);
-    EXPECT_EQ(point_to_node(kit, model, 0), -1);
-    EXPECT_EQ(point_to_node(kit, model, -1), -1);
+    EXPECT_EQ(point_to_node(user, model, 1), 1);
+    EXPECT_EQ(point_to_node(user, model, 2), 3);
+    EXPECT_EQ(point_to_node(user, model, 3), 6);
+    EXPECT_EQ(point_to_node(user, model, 4), 10);
+    EXPECT_EQ(point_to_node(user, model, 5), -1);
+    EXPECT_EQ(point_to_node(user, model, 0), -1);
+    EXPECT_EQ(point_to_node(user, model, -1), -1);
     EXPECT_EQ(total_length(model), 6000.0);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(MeshTest, PointLookupsComputeNdivAfresh) {
     three_beams();
     for (int b = 1; b <= 3; ++b) model.beam_refs(b, 3) = 0;  // as after a fill
-    EXPECT_EQ(point_to_node(kit, model, 3), 6);
+    EXPECT_EQ(point_to_node(user, model, 3), 6);
     EXPECT_EQ(model.beam_refs(3, 3), 4);
     model.eps_t_limit = 0.0;  // 2 elements per beam
-    EXPECT_EQ(point_to_node(kit, model, 4), 7);
+    EXPECT_EQ(point_to_node(user, model, 4), 7);
 }
 
 TEST_F(MeshTest, StoredLookupsReadTheNdivColumnAsItStands) {
     three_beams();  // ndiv not computed yet: the stored column is 0
     EXPECT_EQ(element_beam(model, 1), -1);
     EXPECT_FALSE(starts_new_beam(model, 1));
-    EXPECT_EQ(element_length(kit, model, 1), 0.0);
-    count_elements(kit, model);
+    EXPECT_EQ(element_length(user, model, 1), 0.0);
+    count_elements(user, model);
     EXPECT_EQ(element_beam(model, 9), 3);
     // A new limit reaches the stored lookups only once ndiv is computed again.
     model.eps_t_limit = 0.0;
     EXPECT_EQ(element_beam(model, 9), 3);
-    EXPECT_EQ(count_elements(kit, model), 6);
+    EXPECT_EQ(count_elements(user, model), 6);
     EXPECT_EQ(element_beam(model, 9), -1);
     EXPECT_EQ(element_beam(model, 6), 3);
 }
 
 TEST_F(MeshTest, WithoutBeams) {
     model.n_elements = 5;
-    EXPECT_EQ(count_elements(kit, model), 0);
+    EXPECT_EQ(count_elements(user, model), 0);
     EXPECT_EQ(total_length(model), 0.0);
     EXPECT_EQ(element_beam(model, 1), -1);
-    EXPECT_EQ(max_element_eps(kit, model), -1.0);
+    EXPECT_EQ(max_element_eps(user, model), -1.0);
     EXPECT_EQ(model.n_elements, 0);
     EXPECT_FALSE(starts_new_beam(model, 1));
     // After New there is not even a last point.
     EXPECT_EQ(model.n_points, 0);
-    EXPECT_EQ(point_to_node(kit, model, 0), -1);
-    EXPECT_EQ(point_to_node(kit, model, 1), -1);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(point_to_node(user, model, 0), -1);
+    EXPECT_EQ(point_to_node(user, model, 1), -1);
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(MeshTest, ElementNumbersOutsideTheMeshReadAsNothing) {
@@ -212,7 +212,7 @@ TEST_F(MeshTest, ElementNumbersOutsideTheMeshReadAsNothing) {
         SCOPED_TRACE(e);
         EXPECT_EQ(element_beam(model, e), -1);
         EXPECT_FALSE(starts_new_beam(model, e));
-        EXPECT_EQ(element_length(kit, model, e), 0.0);
+        EXPECT_EQ(element_length(user, model, e), 0.0);
         const ElementProperties p = element_properties(model, e);
         EXPECT_EQ(p.A, 0.0);
         EXPECT_EQ(p.E, 0.0);
@@ -243,7 +243,7 @@ TEST_F(MeshTest, ElementPropertiesAreTheStoredValuesWithoutASectionCheck) {
     EXPECT_EQ(p.E, 200000.0);
     EXPECT_EQ(p.G, 200000.0 / ((1 + 0.25) * 2));
     EXPECT_EQ(p.G, 80000.0);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     // Element 1 lies on beam 1: section 1 (all zero here) and material 1.
     const ElementProperties q = element_properties(model, 1);
     EXPECT_EQ(q.A, 0.0);
@@ -271,15 +271,15 @@ TEST_F(MeshTest, SectionAndMaterialNumbersOutsideTheArraysReadAsZeros) {
         next_action();
         model.n_beams = 0;
         add_beam(6000, c.section, c.material);
-        const int ndiv = beam_divisions(kit, model, 1);
+        const int ndiv = beam_divisions(user, model, 1);
         EXPECT_GE(ndiv, 2);
         EXPECT_LE(ndiv, 50);
         if (c.box) {
-            ASSERT_EQ(presenter.boxes.size(), 1u);
-            EXPECT_EQ(presenter.boxes[0].text, c.box);
+            ASSERT_EQ(user.boxes.size(), 1u);
+            EXPECT_EQ(user.boxes[0].text, c.box);
             EXPECT_EQ(ndiv, 10);  // all values zero: lc = 0.2 L
         } else {
-            EXPECT_TRUE(presenter.boxes.empty());
+            EXPECT_TRUE(user.boxes.empty());
         }
         const ElementProperties p = element_properties(model, 1);
         if (c.section < 1 || c.section > 20) {
@@ -292,7 +292,7 @@ TEST_F(MeshTest, SectionAndMaterialNumbersOutsideTheArraysReadAsZeros) {
             EXPECT_EQ(p.G, 0.0);
             EXPECT_GT(p.A, 0.0);
         }
-        max_element_eps(kit, model);  // must not index outside an array
+        max_element_eps(user, model);  // must not index outside an array
         EXPECT_EQ(model.n_elements, ndiv);
     }
 }
@@ -303,19 +303,19 @@ TEST_F(MeshTest, AFailingSectionShowsItsBoxOnceInEachActionThatComputesNdiv) {
     set_section(1, no_flanges);
     add_beam(3000, 1);
     add_beam(4000, 1);
-    EXPECT_EQ(count_elements(kit, model), 20);  // lc = 0.2 L at a limit of 0.5
+    EXPECT_EQ(count_elements(user, model), 20);  // lc = 0.2 L at a limit of 0.5
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Incorrect data section No.     1"});
-    point_to_node(kit, model, 2);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    point_to_node(user, model, 2);
+    EXPECT_EQ(user.boxes.size(), 1u);
     next_action();
-    point_to_node(kit, model, 2);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    point_to_node(user, model, 2);
+    EXPECT_EQ(user.boxes.size(), 1u);
     next_action();
-    element_length(kit, model, 15);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    element_length(user, model, 15);
+    EXPECT_EQ(user.boxes.size(), 1u);
     next_action();
-    EXPECT_TRUE(std::isnan(max_element_eps(kit, model)));  // 0/0 in every element
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_TRUE(std::isnan(max_element_eps(user, model)));  // 0/0 in every element
+    EXPECT_EQ(user.boxes.size(), 1u);
 }
 
 TEST_F(MeshTest, LargestEpsFollowsTheComparisonWithNotANumber) {
@@ -324,7 +324,7 @@ TEST_F(MeshTest, LargestEpsFollowsTheComparisonWithNotANumber) {
     set_section(2, no_flanges);
     add_beam(2000, 2);
     add_beam(6000, 1);
-    const double eps = max_element_eps(kit, model);
+    const double eps = max_element_eps(user, model);
     const double lc =
         std::sqrt(2 * (1 + nu) * model.section_data(1, sec_Iw) / model.section_data(1, sec_It));
     EXPECT_NEAR(eps, (6000.0 / 9) / lc, 1e-12);
@@ -335,13 +335,13 @@ TEST_F(MeshTest, LargestEpsFollowsTheComparisonWithNotANumber) {
     set_section(2, no_flanges);
     add_beam(6000, 1);
     add_beam(2000, 2);
-    EXPECT_TRUE(std::isnan(max_element_eps(kit, model)));
+    EXPECT_TRUE(std::isnan(max_element_eps(user, model)));
 }
 
 TEST_F(MeshTest, ASectionWithoutWarpingGivesAnInfiniteEps) {
     set_section(1, {0, 0, 500, 10, 300, 1e-20, 0});  // passes, but no flange counts
     add_beam(3000, 1);
-    const double eps = max_element_eps(kit, model);
+    const double eps = max_element_eps(user, model);
     EXPECT_EQ(model.section_data(1, sec_Iw), 0.0);
     EXPECT_TRUE(std::isinf(eps));
     EXPECT_EQ(model.n_elements, 10);
@@ -355,24 +355,24 @@ TEST_F(MeshTest, NdivRerunsTheSectionCheckAndRestoresValuesAfterAFailingSection)
     put_row(section_table, 1, {1, NAN, 150, 10.7, 278.6, 7.1, 150, 10.7, 15});
     put_row(section_table, 2, {2, NAN, 300, 0, 300, 10, 300, 0, 0});
     put_row(section_table, 3, {3, NAN, 300, 20, 500, 10, 150, 12, 0});
-    fill_model_arrays(kit, model, fill_mode_analysis);
+    fill_model_arrays(user, tables, model, fill_mode_analysis);
     EXPECT_EQ(model.section_data(3, sec_A), 0.0);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes.size(), 1u);
     next_action();
     model.eps_t_limit = 0.5;
-    count_elements(kit, model);
+    count_elements(user, model);
     EXPECT_NEAR(model.section_data(3, sec_A), 12800.0, 1e-9);
     EXPECT_EQ(model.section_data(2, sec_A), 0.0);
-    EXPECT_EQ(presenter.boxes.size(), 1u);  // section 2 once more
+    EXPECT_EQ(user.boxes.size(), 1u);  // section 2 once more
 }
 
 TEST_F(MeshTest, BeamNumbersOutsideTheBeamsComputeNothing) {
     three_beams();
     for (int b : {0, -1, 4, 21, 1000}) {
-        EXPECT_EQ(beam_divisions(kit, model, b), 0) << b;
+        EXPECT_EQ(beam_divisions(user, model, b), 0) << b;
     }
     for (int b = 1; b <= 20; ++b) EXPECT_EQ(model.beam_refs(b, 3), 0);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(MeshTest, BeamLoadsTakeTheLastMatchingRow) {
@@ -439,17 +439,17 @@ TEST_F(MeshTest, NodeLoadsAreConvertedAndFindTheirNode) {
         model.node_load_data(1, c) = at_point_2[c - 1];
         model.node_load_data(2, c) = off_member[c - 1];
     }
-    const NodeLoad a = node_load(kit, model, 1);
+    const NodeLoad a = node_load(user, model, 1);
     EXPECT_EQ(a.node, 3);
     EXPECT_EQ(a.Fx, 2500.0);
     EXPECT_EQ(a.Fz, -12000.0);
     EXPECT_EQ(a.z_Fz, 150.0);
     EXPECT_EQ(a.My, 1.5e6);
-    const NodeLoad b = node_load(kit, model, 2);
+    const NodeLoad b = node_load(user, model, 2);
     EXPECT_EQ(b.node, -1);  // point 5 of a member with 4 points
     EXPECT_EQ(b.Fx, 1000.0);
     EXPECT_EQ(b.My, 4e6);
-    for (int i : {0, 22, -1}) EXPECT_EQ(node_load(kit, model, i).node, -1) << i;
+    for (int i : {0, 22, -1}) EXPECT_EQ(node_load(user, model, i).node, -1) << i;
 }
 
 TEST_F(MeshTest, NodeSpringsAreConvertedAndFindTheirNode) {
@@ -457,7 +457,7 @@ TEST_F(MeshTest, NodeSpringsAreConvertedAndFindTheirNode) {
     model.n_node_springs = 1;
     const std::array<double, 7> row = {4, 10, 20, -50, 30, 40, 2};
     for (int c = 1; c <= 7; ++c) model.node_spring_data(1, c) = row[c - 1];
-    const NodeSpring s = node_spring(kit, model, 1);
+    const NodeSpring s = node_spring(user, model, 1);
     EXPECT_EQ(s.node, 10);
     EXPECT_EQ(s.Cw, 10.0);
     EXPECT_EQ(s.Cv, 20.0);
@@ -465,7 +465,7 @@ TEST_F(MeshTest, NodeSpringsAreConvertedAndFindTheirNode) {
     EXPECT_EQ(s.Cphi_x, 3e7);
     EXPECT_EQ(s.Cphi_y, 4e7);
     EXPECT_EQ(s.Cwarp, 2e12);
-    for (int i : {0, 22}) EXPECT_EQ(node_spring(kit, model, i).node, -1) << i;
+    for (int i : {0, 22}) EXPECT_EQ(node_spring(user, model, i).node, -1) << i;
 }
 
 TEST_F(MeshTest, SupportDofsInEveryMode) {
@@ -490,14 +490,14 @@ TEST_F(MeshTest, SupportDofsInEveryMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "row " << c.row << " mode " << c.mode);
-        const SupportDofs d = support_dofs(kit, model, c.row, c.mode);
+        const SupportDofs d = support_dofs(user, model, c.row, c.mode);
         EXPECT_EQ(d.node, c.row == 1 ? 6 : 3);
         EXPECT_EQ(d.count, c.count);
         for (int k = 0; k < c.count; ++k) EXPECT_EQ(d.flags[k], c.flags[k]) << "position " << k;
     }
     model.support_data(1, 1) = 0;
-    EXPECT_EQ(support_dofs(kit, model, 1, 1).node, -1);
-    for (int s : {0, 22}) EXPECT_EQ(support_dofs(kit, model, s, 1).node, -1) << s;
+    EXPECT_EQ(support_dofs(user, model, 1, 1).node, -1);
+    for (int s : {0, 22}) EXPECT_EQ(support_dofs(user, model, s, 1).node, -1) << s;
 }
 
 }  // namespace

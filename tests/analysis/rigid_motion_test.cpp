@@ -184,8 +184,7 @@ class RigidMotionTest : public SolveTest {
     }
     void clear_tables() {
         for (const TableInfo& t : all_tables) {
-            kit.select_dialog(t.page);
-            kit.grid(t.grid)->clear();
+            tables.grid(t)->clear();
         }
     }
     // Puts the shear centre's height where a row asks for it.
@@ -202,8 +201,7 @@ TEST_F(RigidMotionTest, HoldsOfEachKindCountForTheModesTheyRestrain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const TableInfo& t : all_tables) {
-            kit.select_dialog(t.page);
-            kit.grid(t.grid)->clear();
+            tables.grid(t)->clear();
         }
         SetUp();
         build(c);
@@ -367,7 +365,7 @@ TEST_F(PlaneRigidMotionTest, FirstOrderAndBkyShareOneRule) {
         EXPECT_EQ(is_mechanism(model, 0), c.mechanism);
         EXPECT_EQ(is_mechanism(model, mode_BKy), c.bky_mechanism);
         // The analysis refuses exactly the mechanisms, and a held member solves.
-        const FirstOrderSolution s = solve_first_order(kit, model, 6 * model.n_elements);
+        const FirstOrderSolution s = solve_first_order(user, model, 6 * model.n_elements);
         EXPECT_EQ(s.status, c.mechanism ? first_order_mechanism : 0);
     }
 }
@@ -409,8 +407,7 @@ TEST_F(RigidMotionTest, RoundingOfTheShearCentreIsNoLever) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const TableInfo* t : {&node_spring_table, &beam_spring_table}) {
-            kit.select_dialog(t->page);
-            kit.grid(t->grid)->clear();
+            tables.grid(*t)->clear();
         }
         if (c.node_spring) {
             put_row(node_spring_table, 1, {2, 0, 300, c.z, 0, 0, 0});

@@ -79,7 +79,7 @@ TEST_F(ForkSpanUnderConstantMoment, LateralTorsionalModeOf200ElementsMeetsTheClo
     Eigen::MatrixXd modes = Eigen::MatrixXd::Zero(model.n_nodes, 10);
     double mu = 0;
     int status = -1;
-    buckling_analysis(kit, model, mode_LT, 1200, forces, mu, modes, status);
+    buckling_analysis(user, model, mode_LT, 1200, forces, mu, modes, status);
     ASSERT_EQ(status, 0);
     EXPECT_LT(relative_error(mu, closed_form_factor()), 1e-3);
     EXPECT_LT(relative_error(mu, 1.808572), 1e-5);
@@ -140,8 +140,7 @@ class AxialColumn : public SolveTest {
     }
     void clear_tables() {
         for (const TableInfo& t : all_tables) {
-            kit.select_dialog(t.page);
-            kit.grid(t.grid)->clear();
+            tables.grid(t)->clear();
         }
     }
     // The classical buckling loads of the column as factors on its load: Euler about y
@@ -240,21 +239,21 @@ class PinnedColumn : public SolveTest {
     void expect_ended_with(const std::string& text, const std::string& caption) {
         EXPECT_FALSE(view.shown.has_value());
         EXPECT_EQ(view.times_shown, 0);
-        ASSERT_EQ(presenter.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
-        const kit::MessageBox& box = presenter.boxes[0];
+        ASSERT_EQ(user.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
+        const kit::MessageBox& box = user.boxes[0];
         EXPECT_EQ(box.text, text);
         EXPECT_EQ(box.caption, caption);
         EXPECT_EQ(box.icon, kit::Icon::stop);
         EXPECT_EQ(box.buttons, kit::Buttons::ok);
         EXPECT_EQ(box.default_button, 1);
-        EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+        EXPECT_EQ(user.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
     }
 };
 
 TEST_F(PinnedColumn, CompleteSolveHandsEverythingToTheDialogOnce) {
     ASSERT_TRUE(solve()) << first_box();
-    EXPECT_TRUE(presenter.boxes.empty()) << first_box();
-    EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+    EXPECT_TRUE(user.boxes.empty()) << first_box();
+    EXPECT_EQ(user.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
     EXPECT_EQ(view.times_shown, 1);
     EXPECT_EQ(model.eps_t_limit, 0.5);
     const int N = model.n_elements;
@@ -280,7 +279,7 @@ TEST_F(PinnedColumn, DialogGetsTheCurvesAndExtremesOfTheFirstOrderForces) {
     mesh();
     const std::vector<double> forces = first_order_end_forces();
     std::vector<double> lengths;
-    for (int k = 1; k <= model.n_elements; ++k) lengths.push_back(element_length(kit, model, k));
+    for (int k = 1; k <= model.n_elements; ++k) lengths.push_back(element_length(user, model, k));
     const SectionForceCurves expected = section_force_curves(forces, lengths);
     EXPECT_EQ(r.curves.Nx_start, expected.Nx_start);
     EXPECT_EQ(r.curves.Vz_end, expected.Vz_end);
@@ -299,8 +298,7 @@ TEST_F(PinnedColumn, DialogGetsTheCurvesAndExtremesOfTheFirstOrderForces) {
 
 TEST_F(PinnedColumn, SimplySupportedSpanInTwoElementsGivesTheTextbookSectionForces) {
     // One beam of 6000 mm, no compression: eps_t_limit 0 gives two elements of 3000 mm.
-    kit.select_dialog(beam_table.page);
-    kit.grid(beam_table.grid)->clear();
+    tables.grid(beam_table)->clear();
     beams(1, 6000);
     support(2, 2, fork);
     add_point_load(1, 2, 0, 0, 0, 0);
@@ -380,7 +378,7 @@ TEST_F(PinnedColumn, MemberThatIsNotHeldEndsTheSolveWithItsMessage) {
         solve();
         expect_ended_with(c.text, "Error");
         // The mesh of the solve stays, also after a failure.
-        EXPECT_EQ(model.n_elements, count_elements(kit, model));
+        EXPECT_EQ(model.n_elements, count_elements(user, model));
         EXPECT_EQ(model.n_nodes, model.n_elements + 1);
     }
 }
@@ -461,8 +459,7 @@ TEST_F(PinnedColumn, SpringsAndBeddingHoldTheMemberAsSupportsDo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const TableInfo* t : {&node_spring_table, &beam_spring_table}) {
-            kit.select_dialog(t->page);
-            kit.grid(t->grid)->clear();
+            tables.grid(*t)->clear();
         }
         support(1, 1, c.end_1);
         support(2, 3, c.end_3);
@@ -479,7 +476,7 @@ TEST_F(PinnedColumn, SpringsAndBeddingHoldTheMemberAsSupportsDo) {
         next_action();
         view.shown.reset();
         ASSERT_TRUE(solve()) << first_box();
-        EXPECT_TRUE(presenter.boxes.empty()) << first_box();
+        EXPECT_TRUE(user.boxes.empty()) << first_box();
         const SolveResults& r = results();
         const double mu[] = {r.mu_LT, r.mu_T, r.mu_BKy, r.mu_BKz};
         const double ref[] = {on_supports.mu_LT, on_supports.mu_T, on_supports.mu_BKy,
@@ -494,26 +491,25 @@ TEST_F(PinnedColumn, SpringsAndBeddingHoldTheMemberAsSupportsDo) {
 }
 
 TEST_F(PinnedColumn, FailedModelCheckShowsOnlyItsBoxes) {
-    kit.select_dialog(support_table.page);
-    kit.grid(support_table.grid)->clear();
+    tables.grid(support_table)->clear();
     model.n_elements = 77;
     model.n_nodes = 78;
     solve();
     EXPECT_FALSE(view.shown.has_value());
-    EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+    EXPECT_EQ(user.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
     EXPECT_EQ(model.n_elements, 77);
     EXPECT_EQ(model.n_nodes, 78);
-    const std::vector<kit::MessageBox> shown_boxes = presenter.boxes;
+    const std::vector<kit::MessageBox> shown_boxes = user.boxes;
     ASSERT_FALSE(shown_boxes.empty());
     // Exactly the boxes of the model check itself.
     next_action();
     bool error_flag = false;
-    check_model(kit, model, check_mode_solve, error_flag);
+    check_model(user, tables, model, check_mode_solve, error_flag);
     EXPECT_TRUE(error_flag);
-    ASSERT_EQ(shown_boxes.size(), presenter.boxes.size());
+    ASSERT_EQ(shown_boxes.size(), user.boxes.size());
     for (size_t i = 0; i < shown_boxes.size(); ++i) {
-        EXPECT_EQ(shown_boxes[i].text, presenter.boxes[i].text);
-        EXPECT_EQ(shown_boxes[i].caption, presenter.boxes[i].caption);
+        EXPECT_EQ(shown_boxes[i].text, user.boxes[i].text);
+        EXPECT_EQ(shown_boxes[i].caption, user.boxes[i].caption);
     }
 }
 
@@ -545,11 +541,11 @@ TEST_F(PinnedColumn, SectionFailingItsCheckGoesOnWithZeroValuesToTheSingularStif
     put_row(section_table, 1, {1, nan, 150, 0, 278.6, 7.1, 150, 0, 15});
     solve();
     EXPECT_FALSE(view.shown.has_value());
-    ASSERT_GE(presenter.boxes.size(), 2u);
-    EXPECT_EQ(presenter.boxes.front().text, "Incorrect data section No.     1");
-    EXPECT_EQ(presenter.boxes.back().text, singular);
-    EXPECT_EQ(presenter.boxes.back().caption, "Error");
-    EXPECT_EQ(presenter.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
+    ASSERT_GE(user.boxes.size(), 2u);
+    EXPECT_EQ(user.boxes.front().text, "Incorrect data section No.     1");
+    EXPECT_EQ(user.boxes.back().text, singular);
+    EXPECT_EQ(user.boxes.back().caption, "Error");
+    EXPECT_EQ(user.cursors, (std::vector<Cursor>{Cursor::hourglass, Cursor::arrow}));
 }
 
 // Twenty beams of an IPE 300 whose fillet radius of 25 mm is more than twice the flange
@@ -573,10 +569,10 @@ class WarnedTwentyBeams : public SolveTest {
 TEST_F(WarnedTwentyBeams, SolveShowsTheWarningOnceAndEverySolveGivesTheSameFactors) {
     ASSERT_TRUE(solve()) << first_box();
     EXPECT_EQ(model.n_elements, 200);
-    ASSERT_EQ(presenter.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
-    EXPECT_EQ(presenter.boxes[0].text, warning);
-    EXPECT_EQ(presenter.boxes[0].caption, "WARNING");
-    EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::information);
+    ASSERT_EQ(user.boxes.size(), 1u) << ::testing::PrintToString(box_texts());
+    EXPECT_EQ(user.boxes[0].text, warning);
+    EXPECT_EQ(user.boxes[0].caption, "WARNING");
+    EXPECT_EQ(user.boxes[0].icon, kit::Icon::information);
     EXPECT_EQ(view.times_shown, 1);
     const SolveResults first = results();
     for (double mu : {first.mu_LT, first.mu_T, first.mu_BKy, first.mu_BKz})

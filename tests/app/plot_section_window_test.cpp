@@ -21,6 +21,7 @@
 #include "ui/plot_section.h"
 #include "ui/program.h"
 #include "resources/resource_ids.h"
+#include "ui/input_table_pages.h"
 
 namespace tarnovel {
 namespace {

@@ -27,6 +27,7 @@
 #include "model/io/model_file_io.h"
 #include "ui/results_dialog.h"
 #include "resources/resource_ids.h"
+#include "ui/input_table_pages.h"
 
 namespace tarnovel {
 namespace {
@@ -110,7 +111,7 @@ class ResultsWindowTest : public ::testing::Test {
         ASSERT_TRUE(load_input_tables(kit));
         ModelFileContext context;
         context.open_file_name = std::string(TARNOVEL_TEST_DATA) + "/single_span_udl.inp";
-        model_file_io(kit, program.model, file_mode_read, context);
+        model_file_io(kit, kit_input_tables(kit), program.model, file_mode_read, context);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(presenter.main_window()));
     }
     kit::qt::DialogWindow* window() { return presenter.dialog_window(results); }
@@ -186,7 +187,7 @@ TEST_F(ResultsWindowTest, CurvesLandInsideTheirFieldsAndRefreshDrawsTheChosenOne
         // The close box is the dialog's Cancel.
         window()->close();
     });
-    solve_model(kit, program.model, dialog);
+    solve_model(kit, kit_input_tables(kit), program.model, dialog);
     EXPECT_TRUE(first_step);
     EXPECT_TRUE(second_step);
     EXPECT_FALSE(kit.is_loaded(results));
@@ -206,7 +207,7 @@ TEST_F(ResultsWindowTest, CancelEndsTheDialogAndTheCaptionsFollowTheMode) {
         EXPECT_EQ(qobject_cast<QCheckBox*>(field(box_phi_z))->text(), "phi_z(x)");
         click(2);
     });
-    solve_model(kit, program.model, dialog);
+    solve_model(kit, kit_input_tables(kit), program.model, dialog);
     EXPECT_FALSE(kit.is_loaded(results));
     EXPECT_EQ(presenter.waits, 2);
 }

@@ -31,22 +31,20 @@ class CheckModelTest : public HeadlessTest {
     }
 
     int column1(const TableInfo& table, int row) {
-        kit.select_dialog(table.page);
-        return kit.grid_get_integer(table.grid, 1, row);
+        return tables.get_integer(table, 1, row);
     }
 
     // Empties the eight tables and forgets the recorded boxes and dialogs.
     void new_model_tables() {
         for (const TableInfo& t : all_tables) {
-            kit.select_dialog(t.page);
-            kit.grid_clear(t.grid);
+            tables.clear(t);
         }
         next_action();
     }
 
     bool check(int mode) {
         bool error_flag = false;
-        check_model(kit, model, mode, error_flag);
+        check_model(user, tables, model, mode, error_flag);
         return error_flag;
     }
 };
@@ -60,17 +58,16 @@ std::string error_text(const char* prefix, const char* name, const char* suffix)
 TEST_F(CheckModelTest, DeleteOnTheFirstCellOfARowRemovesTheRowAtTheNextTransfer) {
     put_minimal_model(3);
     put_row(beam_table, 2, {2, 2000, 1, 1});
-    // The user selects the first cell of beam 2 (and a cell beyond the grid) and presses Delete.
-    kit.user_empty_cells(beam_table.page, beam_table.grid, {{1, 2}, {5, 2}, {1, 99}});
+    // The user selects the first cell of beam 2 and presses Delete.
+    tables.grid(beam_table)->clear_cell(1, 2);
     EXPECT_FALSE(check(check_mode_transfer));
     EXPECT_EQ(model.n_beams, 2);
     EXPECT_EQ(column1(beam_table, 1), 1);
     EXPECT_EQ(column1(beam_table, 2), 2);
-    kit.select_dialog(beam_table.page);
-    EXPECT_EQ(kit.grid_get_double(beam_table.grid, 2, 2), 1000.0);  // beam 3 moved up
-    EXPECT_FALSE(kit.grid_holds_data(beam_table.grid, 1, 3));
+    EXPECT_EQ(tables.get_double(beam_table, 2, 2), 1000.0);  // beam 3 moved up
+    EXPECT_FALSE(tables.holds_data(beam_table, 1, 3));
     // The rest of the emptied row stays where sorting put it, and no longer counts.
-    EXPECT_EQ(kit.grid_get_double(beam_table.grid, 2, 3), 2000.0);
+    EXPECT_EQ(tables.get_double(beam_table, 2, 3), 2000.0);
 }
 
 TEST_F(CheckModelTest, AnEmptyModelFailsVerifyWithFourBoxesInOrder) {
@@ -83,13 +80,12 @@ TEST_F(CheckModelTest, AnEmptyModelFailsVerifyWithFourBoxesInOrder) {
         "No SUPPORTS        defined",
     };
     EXPECT_EQ(box_texts(), expected);
-    for (const kit::MessageBox& box : presenter.boxes) {
+    for (const kit::MessageBox& box : user.boxes) {
         EXPECT_EQ(box.caption, "ERROR");
         EXPECT_EQ(box.icon, kit::Icon::stop);
         EXPECT_EQ(box.buttons, kit::Buttons::ok);
         EXPECT_EQ(box.default_button, 1);
     }
-    EXPECT_EQ(kit.current_dialog_id(), tab_dialog_id);
 }
 
 TEST_F(CheckModelTest, AnEmptyModelFailsSolveWithTheSameBoxes) {
@@ -102,24 +98,23 @@ TEST_F(CheckModelTest, ModesWithoutChecksNeverFailNorShowABox) {
     for (int mode : {check_mode_sort, check_mode_compress, check_mode_transfer}) {
         SCOPED_TRACE(mode);
         bool error_flag = true;  // cleared on entry
-        check_model(kit, model, mode, error_flag);
+        check_model(user, tables, model, mode, error_flag);
         EXPECT_FALSE(error_flag);
-        EXPECT_TRUE(presenter.boxes.empty());
-        EXPECT_TRUE(presenter.dialogs.empty());
+        EXPECT_TRUE(user.boxes.empty());
     }
 }
 
 TEST_F(CheckModelTest, AValidModelPassesWithTheSuccessBoxOnlyInVerify) {
     put_minimal_model(3);
     EXPECT_FALSE(check(check_mode_verify));
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "No Errors detected");
-    EXPECT_EQ(presenter.boxes[0].caption, "Information");
-    EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::information);
-    EXPECT_EQ(presenter.boxes[0].buttons, kit::Buttons::ok);
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].text, "No Errors detected");
+    EXPECT_EQ(user.boxes[0].caption, "Information");
+    EXPECT_EQ(user.boxes[0].icon, kit::Icon::information);
+    EXPECT_EQ(user.boxes[0].buttons, kit::Buttons::ok);
     next_action();
     EXPECT_FALSE(check(check_mode_solve));
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(CheckModelTest, TablesAtFullCapacityPass) {
@@ -159,7 +154,7 @@ TEST_F(CheckModelTest, EachCountMismatchHasItsOwnBox) {
         put_minimal_model(3);
         put_rows(*c.table, c.rows - 1);
         EXPECT_FALSE(check(check_mode_solve));
-        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_TRUE(user.boxes.empty());
     }
 }
 
@@ -195,15 +190,13 @@ TEST_F(CheckModelTest, SortOnlySortsAndLeavesCountsAndNumbers) {
     model.n_points = 98;
     model.n_supports = 97;
     EXPECT_FALSE(check(check_mode_sort));
-    EXPECT_EQ(kit.current_dialog_id(), tab_dialog_id);
     EXPECT_EQ(model.n_beams, 99);
     EXPECT_EQ(model.n_points, 98);
     EXPECT_EQ(model.n_supports, 97);
     EXPECT_EQ(column1(beam_table, 1), 2);
     EXPECT_EQ(column1(beam_table, 2), 7);
-    kit.select_dialog(beam_table.page);
-    EXPECT_FALSE(kit.grid_holds_data(beam_table.grid, 1, 3));
-    EXPECT_EQ(kit.grid_get_double(beam_table.grid, 2, 3), 5000.0);
+    EXPECT_FALSE(tables.holds_data(beam_table, 1, 3));
+    EXPECT_EQ(tables.get_double(beam_table, 2, 3), 5000.0);
     EXPECT_EQ(column1(support_table, 1), 3);
     EXPECT_EQ(column1(support_table, 2), 5);
 }
@@ -226,7 +219,6 @@ TEST_F(CheckModelTest, CountingModesRenumberOnlyTheirOwnTables) {
         put_row(node_load_table, 1, {6});
         put_row(beam_load_table, 1, {5});
         check(mode);
-        EXPECT_EQ(kit.current_dialog_id(), tab_dialog_id);
         EXPECT_EQ(model.n_beams, 2);
         EXPECT_EQ(model.n_points, 3);
         EXPECT_EQ(model.n_materials, 2);
@@ -241,12 +233,10 @@ TEST_F(CheckModelTest, CountingModesRenumberOnlyTheirOwnTables) {
             EXPECT_EQ(column1(*t, 2), 2);
         }
         // Sections 2 and 7 became 1 and 2; the beams keep referring to 7 and 2.
-        kit.select_dialog(section_table.page);
-        EXPECT_EQ(kit.grid_get_double(section_table.grid, 3, 1), 2.0);
-        kit.select_dialog(beam_table.page);
-        EXPECT_EQ(kit.grid_get_double(beam_table.grid, 2, 1), 2000.0);
-        EXPECT_EQ(kit.grid_get_integer(beam_table.grid, 3, 1), 2);
-        EXPECT_EQ(kit.grid_get_integer(beam_table.grid, 3, 2), 7);
+        EXPECT_EQ(tables.get_double(section_table, 3, 1), 2.0);
+        EXPECT_EQ(tables.get_double(beam_table, 2, 1), 2000.0);
+        EXPECT_EQ(tables.get_integer(beam_table, 3, 1), 2);
+        EXPECT_EQ(tables.get_integer(beam_table, 3, 2), 7);
         // The other tables are sorted but keep their numbers.
         EXPECT_EQ(column1(support_table, 1), 1);
         EXPECT_EQ(column1(support_table, 2), 3);
@@ -264,76 +254,36 @@ TEST_F(CheckModelTest, EqualBeamNumbersBecomeConsecutive) {
     check(check_mode_compress);
     EXPECT_EQ(model.n_beams, 3);
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(column1(beam_table, r), r);
-    kit.select_dialog(beam_table.page);
-    const double first = kit.grid_get_double(beam_table.grid, 2, 1);
-    const double second = kit.grid_get_double(beam_table.grid, 2, 2);
+    const double first = tables.get_double(beam_table, 2, 1);
+    const double second = tables.get_double(beam_table, 2, 2);
     EXPECT_TRUE((first == 1111 && second == 3333) || (first == 3333 && second == 1111));
-    EXPECT_EQ(kit.grid_get_double(beam_table.grid, 2, 3), 2222.0);
+    EXPECT_EQ(tables.get_double(beam_table, 2, 3), 2222.0);
 }
 
-TEST_F(CheckModelTest, StatusShowsTheCountsAfterRenumberingInTheirFields) {
+TEST_F(CheckModelTest, StatusCountsAndRenumbersWithoutBoxes) {
     put_rows(beam_table, 3);
     put_row(beam_table, 5, {17});  // below a gap: sorted up and counted
     put_rows(material_table, 2);
-    put_rows(section_table, 1);
-    put_rows(support_table, 5);
-    put_rows(node_spring_table, 2);
-    put_rows(beam_spring_table, 1);
     put_rows(node_load_table, 3);
-    put_rows(beam_load_table, 6);
-    int current_while_shown = 0;
-    presenter.answer_next_dialog([&](kit::Kit& k, int) {
-        current_while_shown = k.current_dialog_id();
-        k.select_dialog(beam_table.page);  // whatever the user does, the tabs are current after
-        return 1;
-    });
     EXPECT_FALSE(check(check_mode_status));
-    ASSERT_EQ(presenter.dialogs.size(), 1u);
-    const kit::ShownDialog& shown = presenter.dialogs[0];
-    EXPECT_EQ(shown.id, model_status_dialog_id);
-    EXPECT_EQ(current_while_shown, model_status_dialog_id);
-    EXPECT_EQ(shown.integers.at(1037), 4);  // beams
-    EXPECT_EQ(shown.integers.at(1039), 2);  // materials
-    EXPECT_EQ(shown.integers.at(1038), 1);  // sections
-    EXPECT_EQ(shown.integers.at(1040), 5);  // supports
-    EXPECT_EQ(shown.integers.at(1041), 2);  // springs on nodes
-    EXPECT_EQ(shown.integers.at(1042), 1);  // springs on beams
-    EXPECT_EQ(shown.integers.at(1043), 3);  // loads on nodes
-    EXPECT_EQ(shown.integers.at(1044), 6);  // loads on beams
-    EXPECT_TRUE(presenter.boxes.empty());   // no checks follow
-    EXPECT_FALSE(kit.is_loaded(model_status_dialog_id));
-    EXPECT_EQ(kit.current_dialog_id(), tab_dialog_id);
+    EXPECT_EQ(model.n_beams, 4);
+    EXPECT_EQ(model.n_materials, 2);
+    EXPECT_EQ(model.n_node_loads, 3);
+    EXPECT_TRUE(user.boxes.empty());  // no checks follow
     EXPECT_EQ(column1(beam_table, 4), 4);
-}
-
-TEST_F(CheckModelTest, OnlyStatusShowsTheDialog) {
-    put_minimal_model(1);
-    for (int mode : all_modes) {
-        next_action();
-        check(mode);
-        EXPECT_EQ(presenter.dialogs.size(), mode == check_mode_status ? 1u : 0u) << mode;
-    }
-}
-
-TEST_F(CheckModelTest, EveryModeReturnsWithTheTabDialogCurrent) {
-    for (int mode : all_modes) {
-        kit.select_dialog(section_table.page);
-        check(mode);
-        EXPECT_EQ(kit.current_dialog_id(), tab_dialog_id) << mode;
-    }
 }
 
 TEST_F(CheckModelTest, MessageRoutinesSetTheFlagAndInsertThePaddedName) {
     bool error_flag = false;
-    msg_none_defined(kit, error_flag, "BEAMS          ");
+    msg_none_defined(user, error_flag, "BEAMS          ");
     EXPECT_TRUE(error_flag);
     error_flag = false;
-    msg_limit_exceeded(kit, error_flag, "NODAL SPRINGS  ");
+    msg_limit_exceeded(user, error_flag, "NODAL SPRINGS  ");
     EXPECT_TRUE(error_flag);
     error_flag = false;
-    msg_count_mismatch(kit, error_flag, "BEAM LOADS     ");
+    msg_count_mismatch(user, error_flag, "BEAM LOADS     ");
     EXPECT_TRUE(error_flag);
-    msg_no_errors(kit);
+    msg_no_errors(user);
     const std::vector<std::string> expected = {
         "No BEAMS           defined",
         "Limits of NODAL SPRINGS   exceeded",

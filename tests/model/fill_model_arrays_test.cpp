@@ -23,8 +23,7 @@ class FillModelArraysTest : public HeadlessTest {
         std::vector<double> values = {double(number), NAN};
         values.insert(values.end(), dims.begin(), dims.end());
         put_row(section_table, row, values);
-        kit.select_dialog(section_table.page);
-        kit.grid_put_text(section_table.grid, 2, row, name);
+        tables.put_text(section_table, 2, row, name);
     }
 
     // A model with something in every table.
@@ -66,7 +65,6 @@ class FillModelArraysTest : public HeadlessTest {
         expect_zero_beyond(m.beam_load_data, m.n_beam_loads, "beam_load_data");
         for (int b = 1; b <= 20; ++b) EXPECT_EQ(m.beam_refs(b, 3), 0) << "ndiv of " << b;
         EXPECT_EQ(m.n_points, m.n_beams + 1);
-        EXPECT_EQ(kit.current_dialog_id(), section_table.page);
     }
 
     bool has_section_values(int isec) const {
@@ -79,20 +77,20 @@ class FillModelArraysTest : public HeadlessTest {
 TEST_F(FillModelArraysTest, AnEmptyModelGivesZeroCountsAndArraysInEveryMode) {
     for (int mode : {fill_mode_draw, fill_mode_read, fill_mode_analysis}) {
         SCOPED_TRACE(mode);
-        fill_model_arrays(kit, model, mode);
+        fill_model_arrays(user, tables, model, mode);
         EXPECT_EQ(model.n_beams, 0);
         EXPECT_EQ(model.n_points, 1);
         EXPECT_EQ(model.n_materials + model.n_sections + model.n_supports + model.n_node_springs +
                       model.n_beam_springs + model.n_node_loads + model.n_beam_loads,
                   0);
         expect_invariants();
-        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_TRUE(user.boxes.empty());
     }
 }
 
 TEST_F(FillModelArraysTest, CopiesEveryTableRowForRowInTheTablesUnits) {
     put_full_model();
-    fill_model_arrays(kit, model, fill_mode_draw);
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     const Model& m = model;
     EXPECT_EQ(m.n_beams, 3);
     EXPECT_EQ(m.n_points, 4);
@@ -134,10 +132,10 @@ TEST_F(FillModelArraysTest, CopiesEveryTableRowForRowInTheTablesUnits) {
 TEST_F(FillModelArraysTest, DrawModeComputesNoSectionValuesAndShowsNoBox) {
     put_full_model();
     put_section(2, 2, "BAD", invalid);
-    fill_model_arrays(kit, model, fill_mode_draw);
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     EXPECT_FALSE(has_section_values(1));
     EXPECT_FALSE(has_section_values(2));
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     expect_invariants();
 }
 
@@ -145,10 +143,10 @@ TEST_F(FillModelArraysTest, ReadAndAnalysisModesComputeTheSectionValues) {
     for (int mode : {fill_mode_read, fill_mode_analysis}) {
         SCOPED_TRACE(mode);
         put_full_model();
-        fill_model_arrays(kit, model, mode);
+        fill_model_arrays(user, tables, model, mode);
         EXPECT_NEAR(model.section_data(1, sec_A), 8446.358, 5e-4);
         EXPECT_NEAR(model.section_data(2, sec_zs), 184.125, 5e-4);
-        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_TRUE(user.boxes.empty());
         expect_invariants();
     }
 }
@@ -160,13 +158,13 @@ TEST_F(FillModelArraysTest, TheFirstFailingSectionStopsTheSectionLoop) {
         put_section(1, 1, "A", rolled);
         put_section(2, 2, "B", invalid);
         put_section(3, 3, "C", welded);
-        fill_model_arrays(kit, model, mode);
+        fill_model_arrays(user, tables, model, mode);
         EXPECT_EQ(model.n_sections, 3);
         EXPECT_TRUE(has_section_values(1));
         EXPECT_FALSE(has_section_values(2));
         EXPECT_FALSE(has_section_values(3));  // valid, but after the failing one
-        ASSERT_EQ(presenter.boxes.size(), 1u);
-        EXPECT_EQ(presenter.boxes[0].text, "Incorrect data section No.     2");
+        ASSERT_EQ(user.boxes.size(), 1u);
+        EXPECT_EQ(user.boxes[0].text, "Incorrect data section No.     2");
         EXPECT_EQ(model.section_data(3, sec_bo), 300.0);  // dimensions are still copied
         expect_invariants();
     }
@@ -177,7 +175,7 @@ TEST_F(FillModelArraysTest, RowsAreSortedAndRenumberedBeforeTheyAreCopied) {
     put_row(beam_table, 1, {7, 7000, 1, 1});
     put_row(beam_table, 2, {NAN, 9999, 5, 5});
     put_row(beam_table, 3, {2, 2000, 3, 4});
-    fill_model_arrays(kit, model, fill_mode_draw);
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     expect_invariants();
     EXPECT_EQ(model.n_beams, 2);
     EXPECT_EQ(model.n_points, 3);
@@ -186,30 +184,25 @@ TEST_F(FillModelArraysTest, RowsAreSortedAndRenumberedBeforeTheyAreCopied) {
     EXPECT_EQ(model.beam_refs(1, 2), 4);
     EXPECT_EQ(model.beam_lengths(2), 7000.0);
     EXPECT_EQ(model.beam_lengths(3), 0.0);  // the row without a number is never copied
-    kit.select_dialog(beam_table.page);
-    EXPECT_EQ(kit.grid_get_integer(beam_table.grid, 1, 1), 1);
-    EXPECT_EQ(kit.grid_get_integer(beam_table.grid, 1, 2), 2);
-    EXPECT_FALSE(kit.grid_holds_data(beam_table.grid, 1, 3));
-    EXPECT_EQ(kit.grid_get_double(beam_table.grid, 2, 3), 9999.0);  // sorted below
+    EXPECT_EQ(tables.get_integer(beam_table, 1, 1), 1);
+    EXPECT_EQ(tables.get_integer(beam_table, 1, 2), 2);
+    EXPECT_FALSE(tables.holds_data(beam_table, 1, 3));
+    EXPECT_EQ(tables.get_double(beam_table, 2, 3), 9999.0);  // sorted below
 }
 
 TEST_F(FillModelArraysTest, ARefillZeroesWhatTheTablesNoLongerHold) {
     put_full_model();
-    fill_model_arrays(kit, model, fill_mode_analysis);
+    fill_model_arrays(user, tables, model, fill_mode_analysis);
     model.beam_refs(1, 3) = 9;  // as a mesh lookup leaves it
     // Remove beam 3, material 2, section 2 and every spring and load.
-    kit.select_dialog(beam_table.page);
-    kit.grid_put_text(beam_table.grid, 1, 3, "");
-    kit.select_dialog(material_table.page);
-    kit.grid_put_text(material_table.grid, 1, 2, "");
-    kit.select_dialog(section_table.page);
-    kit.grid_put_text(section_table.grid, 1, 2, "");
+    tables.put_text(beam_table, 1, 3, "");
+    tables.put_text(material_table, 1, 2, "");
+    tables.put_text(section_table, 1, 2, "");
     for (const TableInfo* t :
          {&node_spring_table, &beam_spring_table, &node_load_table, &beam_load_table}) {
-        kit.select_dialog(t->page);
-        kit.grid_clear(t->grid);
+        tables.clear(*t);
     }
-    fill_model_arrays(kit, model, fill_mode_draw);
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     EXPECT_EQ(model.n_beams, 2);
     EXPECT_EQ(model.n_materials, 1);
     EXPECT_EQ(model.n_sections, 1);
@@ -223,7 +216,7 @@ TEST_F(FillModelArraysTest, AFillLeavesTheMeshSettingAndElementCountsAlone) {
     model.n_elements = 12;
     model.n_nodes = 13;
     put_full_model();
-    fill_model_arrays(kit, model, fill_mode_analysis);
+    fill_model_arrays(user, tables, model, fill_mode_analysis);
     EXPECT_EQ(model.eps_t_limit, 0.3);
     EXPECT_EQ(model.n_elements, 12);
     EXPECT_EQ(model.n_nodes, 13);
@@ -231,12 +224,12 @@ TEST_F(FillModelArraysTest, AFillLeavesTheMeshSettingAndElementCountsAlone) {
 
 TEST_F(FillModelArraysTest, NewModelEmptiesEverything) {
     put_full_model();
-    fill_model_arrays(kit, model, fill_mode_analysis);
+    fill_model_arrays(user, tables, model, fill_mode_analysis);
     model.eps_t_limit = 0.2;
     model.n_elements = 30;
     model.n_nodes = 31;
     model.beam_refs(2, 3) = 11;
-    new_model(kit, model);
+    new_model(tables, model);
     EXPECT_EQ(model.eps_t_limit, 0.5);
     for (int Model::*count :
          {&Model::n_beams, &Model::n_points, &Model::n_sections, &Model::n_materials,
@@ -254,16 +247,10 @@ TEST_F(FillModelArraysTest, NewModelEmptiesEverything) {
     for (int b = 1; b <= 20; ++b) EXPECT_EQ(model.beam_lengths(b), 0.0);
     for (const TableInfo& t : all_tables) {
         SCOPED_TRACE(t.entity);
-        kit.select_dialog(t.page);
         for (int r = 1; r <= t.rows; ++r)
-            for (int c = 1; c <= t.columns; ++c) EXPECT_FALSE(kit.grid_holds_data(t.grid, c, r));
+            for (int c = 1; c <= t.columns; ++c) EXPECT_FALSE(tables.holds_data(t, c, r));
     }
-    EXPECT_TRUE(presenter.boxes.empty());
-}
-
-TEST_F(FillModelArraysTest, NewModelLeavesTheLastLoadsPageCurrent) {
-    new_model(kit, model);
-    EXPECT_EQ(kit.current_dialog_id(), beam_load_table.page);
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(FillModelArraysTest, ReferencesAreCopiedAsTheyStand) {
@@ -271,14 +258,14 @@ TEST_F(FillModelArraysTest, ReferencesAreCopiedAsTheyStand) {
     put_row(beam_table, 2, {2, 1000, NAN, -4});
     put_row(support_table, 1, {99, 1, 1, 1, 1, 1, 1, 1});
     put_row(node_load_table, 1, {-2, 1, 1, 1, 1});
-    fill_model_arrays(kit, model, fill_mode_analysis);
+    fill_model_arrays(user, tables, model, fill_mode_analysis);
     EXPECT_EQ(model.beam_refs(1, 1), 0);
     EXPECT_EQ(model.beam_refs(1, 2), 21);
     EXPECT_EQ(model.beam_refs(2, 1), 0);
     EXPECT_EQ(model.beam_refs(2, 2), -4);
     EXPECT_EQ(model.support_data(1, 1), 99);
     EXPECT_EQ(model.node_load_data(1, 1), -2.0);
-    EXPECT_TRUE(presenter.boxes.empty());  // no sections, so no section check runs
+    EXPECT_TRUE(user.boxes.empty());  // no sections, so no section check runs
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "support/headless_fixture.h"
@@ -15,27 +16,33 @@ class InputTablesTest : public HeadlessTest {
   protected:
     // Empties the support table (21 rows) and fills column 1 of the given rows.
     void fill_first_column(const std::vector<int>& rows) {
-        kit.select_dialog(support_table.page);
-        kit.grid_clear(support_table.grid);
-        for (int row : rows) kit.grid_put_integer(support_table.grid, 1, row, row);
+        tables.clear(support_table);
+        for (int row : rows) tables.put_integer(support_table, 1, row, row);
     }
 };
 
-TEST_F(InputTablesTest, LoadsTheTabDialogAndTheEightPagesWithPage105Current) {
-    EXPECT_TRUE(kit.is_loaded(tab_dialog_id));
+TEST_F(InputTablesTest, StandaloneTablesHoldTheEightEmptyGridsOfThePages) {
     for (const TableInfo& t : all_tables) {
         SCOPED_TRACE(t.entity);
-        EXPECT_TRUE(kit.is_loaded(t.page));
-        kit.select_dialog(t.page);
-        EXPECT_EQ(kit.grid_row_capacity(t.grid), t.rows);
-        ASSERT_NE(kit.grid(t.grid), nullptr);
-        EXPECT_EQ(kit.grid(t.grid)->columns(), t.columns);
-        EXPECT_EQ(table_row_count(kit, t.grid), 0);
+        EXPECT_EQ(tables.row_capacity(t), t.rows);
+        ASSERT_NE(tables.grid(t), nullptr);
+        EXPECT_EQ(tables.grid(t)->spec().id, t.grid);
+        EXPECT_EQ(tables.grid(t)->columns(), t.columns);
+        EXPECT_EQ(table_row_count(tables, t), 0);
     }
-    kit::HeadlessPresenter p;
-    kit::Kit fresh(p);
-    EXPECT_TRUE(load_input_tables(fresh));
-    EXPECT_EQ(fresh.current_dialog_id(), beam_table.page);
+}
+
+TEST(InputTablesView, AMissingGridReadsAsEmptyAndTakesNothing) {
+    const InputTables none;
+    none.put_integer(beam_table, 1, 1, 7);
+    none.sort(beam_table, 1);
+    none.clear(beam_table);
+    EXPECT_EQ(none.grid(beam_table), nullptr);
+    EXPECT_EQ(none.get_integer(beam_table, 1, 1), 0);
+    EXPECT_EQ(none.get_double(beam_table, 2, 1), 0.0);
+    EXPECT_EQ(none.get_text(section_table, 2, 1, 15), std::string(15, ' '));
+    EXPECT_FALSE(none.holds_data(beam_table, 1, 1));
+    EXPECT_EQ(table_row_count(none, beam_table), 0);
 }
 
 TEST_F(InputTablesTest, TablesAreTreatedInTheCheckOrder) {
@@ -64,7 +71,7 @@ TEST_F(InputTablesTest, CountsTheLeadingRowsWhoseFirstCellHoldsData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.filled));
         fill_first_column(c.filled);
-        EXPECT_EQ(table_row_count(kit, support_table.grid), c.count);
+        EXPECT_EQ(table_row_count(tables, support_table), c.count);
     }
 }
 
@@ -72,26 +79,21 @@ TEST_F(InputTablesTest, OnlyTheFirstColumnDecides) {
     put_row(beam_table, 1, {1, 6000, 1, 1});
     put_row(beam_table, 2, {NAN, 3000, 1, 1});  // data, but no beam number
     put_row(beam_table, 3, {3, 2000, 1, 1});
-    kit.select_dialog(beam_table.page);
-    EXPECT_EQ(table_row_count(kit, beam_table.grid), 1);
+    EXPECT_EQ(table_row_count(tables, beam_table), 1);
     // A zero in column 1 is data.
     put_row(beam_table, 2, {0});
-    kit.select_dialog(beam_table.page);
-    EXPECT_EQ(table_row_count(kit, beam_table.grid), 3);
+    EXPECT_EQ(table_row_count(tables, beam_table), 3);
 }
 
 TEST_F(InputTablesTest, AFullTableCountsItsRowCapacity) {
     for (int r = 1; r <= 20; ++r) put_row(beam_load_table, r, {7});
-    kit.select_dialog(beam_load_table.page);
-    EXPECT_EQ(table_row_count(kit, beam_load_table.grid), 20);
+    EXPECT_EQ(table_row_count(tables, beam_load_table), 20);
 }
 
-TEST_F(InputTablesTest, AGridNotOnTheCurrentPageCountsNothing) {
+TEST_F(InputTablesTest, EachTableCountsOnlyItsOwnGrid) {
     put_row(beam_table, 1, {1, 6000, 1, 1});
-    kit.select_dialog(material_table.page);
-    EXPECT_EQ(table_row_count(kit, beam_table.grid), 0);
-    kit.select_dialog(beam_table.page);
-    EXPECT_EQ(table_row_count(kit, beam_table.grid), 1);
+    EXPECT_EQ(table_row_count(tables, support_table), 0);
+    EXPECT_EQ(table_row_count(tables, beam_table), 1);
 }
 
 }  // namespace

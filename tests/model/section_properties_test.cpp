@@ -81,9 +81,9 @@ TEST_F(SectionPropertiesTest, ExamplesGiveTheirValuesToSevenDigitsWithoutABox) {
         SCOPED_TRACE(e.name);
         put_dimensions(isec, e.dims);
         bool error_flag = true;
-        section_properties(kit, model, isec, error_flag);
+        section_properties(user, model, isec, error_flag);
         EXPECT_FALSE(error_flag);
-        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_TRUE(user.boxes.empty());
         const Expected& x = e.values;
         EXPECT_EQ(round7(value(isec, sec_A)), x.A);
         EXPECT_EQ(round7(value(isec, sec_zs)), x.zs);
@@ -109,7 +109,7 @@ TEST_F(SectionPropertiesTest, OnlyItsOwnRowIsWritten) {
     put_dimensions(20, examples[1].dims);
     put_old_values(19);
     bool error_flag = false;
-    section_properties(kit, model, 20, error_flag);
+    section_properties(user, model, 20, error_flag);
     expect_old_values(19);
     for (int r = 1; r <= 18; ++r)
         for (int c = 1; c <= 16; ++c) EXPECT_EQ(model.section_data(r, c), 0.0);
@@ -126,9 +126,9 @@ TEST_F(SectionPropertiesTest, NoFlangeOfThicknessAboveEpsHasNoWarpingAndNoShearC
         SCOPED_TRACE(::testing::PrintToString(d));
         put_dimensions(2, d);
         bool error_flag = true;
-        section_properties(kit, model, 2, error_flag);
+        section_properties(user, model, 2, error_flag);
         EXPECT_FALSE(error_flag);
-        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_TRUE(user.boxes.empty());
         EXPECT_EQ(value(2, sec_Iw), 0.0);
         EXPECT_EQ(value(2, sec_zm), 0.0);
         // Web only: (hw tw^3) / 3 less 0.105 tw^4 at each end.
@@ -140,10 +140,10 @@ TEST_F(SectionPropertiesTest, NoFlangeOfThicknessAboveEpsHasNoWarpingAndNoShearC
 TEST_F(SectionPropertiesTest, UnusualProportionsWarnOnceAndAreComputed) {
     put_dimensions(4, {200, 15, 370, 9.5, 200, 15, 40});
     bool error_flag = true;
-    section_properties(kit, model, 4, error_flag);
+    section_properties(user, model, 4, error_flag);
     EXPECT_FALSE(error_flag);
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    const kit::MessageBox& box = presenter.boxes[0];
+    ASSERT_EQ(user.boxes.size(), 1u);
+    const kit::MessageBox& box = user.boxes[0];
     EXPECT_EQ(box.text, "Ratio tflange/tw out of Limits - Section No.   4  ");
     EXPECT_EQ(box.caption, "WARNING");
     EXPECT_EQ(box.icon, kit::Icon::information);
@@ -180,9 +180,9 @@ TEST_F(SectionPropertiesTest, EachProportionRuleWarnsOnlyWithAFilletRadius) {
         next_action();
         put_dimensions(6, c.dims);
         bool error_flag = true;
-        section_properties(kit, model, 6, error_flag);
+        section_properties(user, model, 6, error_flag);
         EXPECT_FALSE(error_flag);
-        EXPECT_EQ(presenter.boxes.size(), c.warns ? 1u : 0u);
+        EXPECT_EQ(user.boxes.size(), c.warns ? 1u : 0u);
         EXPECT_GT(value(6, sec_A), 0.0);
         EXPECT_GT(value(6, sec_Iy), 0.0);
     }
@@ -208,10 +208,10 @@ TEST_F(SectionPropertiesTest, InvalidDimensionsShowErrorBoxesAndKeepTheOldValues
         put_dimensions(3, c.dims);
         put_old_values(3);
         bool error_flag = false;
-        section_properties(kit, model, 3, error_flag);
+        section_properties(user, model, 3, error_flag);
         EXPECT_TRUE(error_flag);
-        ASSERT_EQ(presenter.boxes.size(), c.boxes);
-        for (const kit::MessageBox& box : presenter.boxes) {
+        ASSERT_EQ(user.boxes.size(), c.boxes);
+        for (const kit::MessageBox& box : user.boxes) {
             EXPECT_EQ(box.text, "Incorrect data section No.     3");
             EXPECT_EQ(box.caption, "ERROR");
             EXPECT_EQ(box.icon, kit::Icon::stop);
@@ -239,7 +239,7 @@ TEST_F(SectionPropertiesTest, WidthCheckTakesTheFlangeThatIsThere) {
         next_action();
         put_dimensions(1, c.dims);
         bool error_flag = false;
-        section_properties(kit, model, 1, error_flag);
+        section_properties(user, model, 1, error_flag);
         EXPECT_EQ(error_flag, c.fails);
     }
 }
@@ -260,11 +260,11 @@ TEST_F(SectionPropertiesTest, NumbersOutsideTheArrayReadAsZerosAndFailWithOneBox
         SCOPED_TRACE(c.isec);
         next_action();
         bool error_flag = false;
-        section_properties(kit, model, c.isec, error_flag);
+        section_properties(user, model, c.isec, error_flag);
         EXPECT_TRUE(error_flag);
-        ASSERT_EQ(presenter.boxes.size(), 1u);
-        EXPECT_EQ(presenter.boxes[0].text, c.text);
-        EXPECT_EQ(presenter.boxes[0].caption, "ERROR");
+        ASSERT_EQ(user.boxes.size(), 1u);
+        EXPECT_EQ(user.boxes[0].text, c.text);
+        EXPECT_EQ(user.boxes[0].caption, "ERROR");
     }
     for (int r = 1; r <= 20; ++r) EXPECT_EQ(value(r, sec_A), 0.0);  // nothing written
 }
@@ -272,24 +272,24 @@ TEST_F(SectionPropertiesTest, NumbersOutsideTheArrayReadAsZerosAndFailWithOneBox
 TEST_F(SectionPropertiesTest, PlatesWithoutAreaPassTheChecksWithoutACrash) {
     put_dimensions(5, {100, 0, 0, 10, 0, 10, 0});
     bool error_flag = true;
-    section_properties(kit, model, 5, error_flag);
+    section_properties(user, model, 5, error_flag);
     EXPECT_FALSE(error_flag);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(value(5, sec_A), 0.0);
 }
 
 TEST_F(SectionPropertiesTest, MessageRoutinesShowTheirBoxes) {
     bool error_flag = false;
-    msg_section_data(kit, error_flag, 12);
+    msg_section_data(user, error_flag, 12);
     EXPECT_TRUE(error_flag);
-    msg_flange_ratio(kit, 12);
+    msg_flange_ratio(user, 12);
     error_flag = false;
-    msg_flange_ratio(kit, 7);
+    msg_flange_ratio(user, 7);
     EXPECT_FALSE(error_flag);  // a warning does not touch the flag
-    ASSERT_EQ(presenter.boxes.size(), 3u);
-    EXPECT_EQ(presenter.boxes[0].text, "Incorrect data section No.    12");
-    EXPECT_EQ(presenter.boxes[1].text, "Ratio tflange/tw out of Limits - Section No.  12  ");
-    EXPECT_EQ(presenter.boxes[2].text, "Ratio tflange/tw out of Limits - Section No.   7  ");
+    ASSERT_EQ(user.boxes.size(), 3u);
+    EXPECT_EQ(user.boxes[0].text, "Incorrect data section No.    12");
+    EXPECT_EQ(user.boxes[1].text, "Ratio tflange/tw out of Limits - Section No.  12  ");
+    EXPECT_EQ(user.boxes[2].text, "Ratio tflange/tw out of Limits - Section No.   7  ");
 }
 
 }  // namespace

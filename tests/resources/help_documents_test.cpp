@@ -18,7 +18,7 @@
 #include "model/io/section_database.h"
 #include "model/section_properties.h"
 #include "resources/staged_files.h"
-#include "support/headless_fixture.h"
+#include "support/kit_fixture.h"
 #include "ui/help_document.h"
 
 namespace tarnovel::testing {
@@ -53,7 +53,7 @@ std::vector<std::string> fixed_pieces(const std::string& text, const std::string
     return pieces;
 }
 
-class MessageCollector : public HeadlessTest {
+class MessageCollector : public KitTest {
   protected:
     // Takes the boxes shown since the last call, with the value each one holds.
     void take_boxes(const std::string& inserted = "") {
@@ -64,8 +64,7 @@ class MessageCollector : public HeadlessTest {
     }
     void clear_tables() {
         for (const TableInfo& t : all_tables) {
-            kit.select_dialog(t.page);
-            kit.grid_clear(t.grid);
+            tables.clear(t);
         }
     }
     void put_member() {
@@ -76,7 +75,7 @@ class MessageCollector : public HeadlessTest {
 
     void collect_model_check() {
         bool error = false;
-        check_model(kit, model, check_mode_verify, error);  // an empty model
+        check_model(kit, tables, model, check_mode_verify, error);  // an empty model
         take_boxes();
         put_member();
         put_row(material_table, 2, {2, 210000, 0.3, 235});
@@ -90,12 +89,12 @@ class MessageCollector : public HeadlessTest {
             put_row(beam_spring_table, row, {double(row), 1, 0, 0, 0, 0, 0});
             put_row(beam_load_table, row, {double(row), 0, 1, 0});
         }
-        check_model(kit, model, check_mode_verify, error);  // every count too large
+        check_model(kit, tables, model, check_mode_verify, error);  // every count too large
         take_boxes();
         clear_tables();
         put_member();
         put_row(support_table, 1, {1, 1, 1, 1, 1, 0, 0, 0});
-        check_model(kit, model, check_mode_verify, error);  // no errors
+        check_model(kit, tables, model, check_mode_verify, error);  // no errors
         take_boxes();
         for (const TableInfo& t : all_tables)
             msg_limit_exceeded(kit, error, padded_entity_name(t.entity));
@@ -117,17 +116,16 @@ class MessageCollector : public HeadlessTest {
               std::string("model_files/two_beams_v100.inp")}) {
             ModelFileContext context;
             context.open_file_name = data + "/" + name;
-            model_file_io(kit, model, file_mode_read, context);
+            model_file_io(kit, tables, model, file_mode_read, context);
             take_boxes();
         }
-        read_section_database(kit, model, fs::path(data) / "no_such_folder");
+        read_section_database(kit, tables, model, fs::path(data) / "no_such_folder");
         take_boxes();
         clear_tables();
         put_row(section_table, 1, {1});
-        kit.select_dialog(section_table.page);
-        kit.grid_put_text(section_table.grid, 2, 1, "NOSECTION");
+        tables.put_text(section_table, 2, 1, "NOSECTION");
         std::istringstream database("title\n1\nIPE300 150 10.7 278.6 7.1 150 10.7 15\n");
-        read_section_database(kit, model, database);
+        read_section_database(kit, tables, model, database);
         take_boxes("NOSECTION");
     }
 
@@ -136,7 +134,7 @@ class MessageCollector : public HeadlessTest {
         clear_tables();
         put_member();
         put_row(support_table, 1, {1, 0, 1, 0, 0, 0, 0, 0});  // nothing holds w
-        solve_model(kit, model, results);
+        solve_model(kit, tables, model, results);
         take_boxes();
         clear_tables();
         put_member();
@@ -145,7 +143,7 @@ class MessageCollector : public HeadlessTest {
         put_row(beam_spring_table, 1, {9, 1, 0, 0, 0, 0, 0});
         put_row(node_load_table, 1, {9, 0, 1, 0, 0});
         put_row(beam_load_table, 1, {9, 0, 1, 0});
-        solve_model(kit, model, results);  // rows that name no point or beam of the member
+        solve_model(kit, tables, model, results);  // rows that name no point or beam of the member
         take_boxes("9");
     }
 

@@ -18,6 +18,7 @@
 #include "model/io/model_file_layout.h"
 #include "model/io/model_file_reader.h"
 #include "robustness/model_checks.h"
+#include "ui/input_table_pages.h"
 
 namespace tarnovel::testing {
 
@@ -132,10 +133,10 @@ inline Problems read_back_problems(kit::Kit& written, kit::Kit& reader,
                                    const kit::HeadlessPresenter& reader_presenter,
                                    std::istream& saved) {
     Model model;
-    new_model(reader, model);
+    new_model(kit_input_tables(reader), model);
     const std::size_t boxes_before = reader_presenter.boxes.size();
     const bool representable = saved_file::representable(written);
-    const bool read = read_model_file(reader, model, saved, "saved.inp");
+    const bool read = read_model_file(reader, kit_input_tables(reader), model, saved, "saved.inp");
     Problems problems = count_problems(model);
     if (!representable) return problems;
     if (!read) {

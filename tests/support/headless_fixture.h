@@ -1,5 +1,6 @@
-// A headless kit with the eight input tables loaded, a fresh model and the program's
-// floating-point environment: the starting point of every test that drives the model.
+// The eight input tables as data, a recording stand-in for the user, a fresh model and the
+// program's floating-point environment: the starting point of every test that drives the
+// model without windows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,24 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "kit/headless.h"
 #include "model/floating_point.h"
 #include "model/input_tables.h"
 #include "model/model.h"
+#include "support/recording_user.h"
 
 namespace tarnovel::testing {
 
 class HeadlessTest : public ::testing::Test {
-  protected:
-    HeadlessTest() {
-        set_floating_point_environment();
-        load_input_tables(kit);
-    }
+protected:
+    HeadlessTest() { set_floating_point_environment(); }
 
     // Puts a row of numbers into a table; a NaN leaves its cell empty.
     void put_row(const TableInfo& table, int row, const std::vector<double>& values) {
-        kit.select_dialog(table.page);
-        kit::Grid* grid = kit.grid(table.grid);
+        kit::Grid* grid = tables.grid(table);
         for (size_t c = 0; c < values.size(); ++c) {
             const int column = static_cast<int>(c) + 1;
             if (values[c] != values[c]) continue;
@@ -38,18 +35,20 @@ class HeadlessTest : public ::testing::Test {
     // What the next user action shows: the records so far are dropped, and a box already
     // shown may be shown again.
     void next_action() {
-        presenter.clear_records();
-        kit.begin_action();
+        user.clear_records();
+        user.begin_action();
     }
 
+    const std::vector<kit::MessageBox>& boxes() const { return user.boxes; }
     std::vector<std::string> box_texts() const {
         std::vector<std::string> texts;
-        for (const auto& b : presenter.boxes) texts.push_back(b.text);
+        for (const auto& b : user.boxes) texts.push_back(b.text);
         return texts;
     }
 
-    kit::HeadlessPresenter presenter;
-    kit::Kit kit{presenter};
+    RecordingUser user;
+    StandaloneTables table_grids;
+    InputTables tables = table_grids.tables();
     Model model;
 };
 

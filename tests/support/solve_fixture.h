@@ -42,8 +42,16 @@ inline const Flags fork_fixed_u{1, 1, 1, 1, 0, 0, 0};  // fork, held along the m
 inline const Flags fork{0, 1, 1, 1, 0, 0, 0};          // fork: v, w and the twist held
 inline const Flags clamped{1, 1, 1, 1, 1, 1, 1};       // every degree of freedom held
 
-class SolveTest : public HeadlessTest {
+// On the tables and the recording user without windows (HeadlessTest), or on the kit's
+// tables and the kit as the user (KitTest).
+template <class Base>
+class SolveTestOn : public Base {
   protected:
+    using Base::model;
+    using Base::put_row;
+    using Base::tables;
+    using Base::user;
+
     // An IPE 300 of S235 steel (E = 210000 MPa, nu = 0.3) as section and material 1.
     void ipe300_and_steel() {
         put_row(section_table, 1, {1, nan, 150, 10.7, 278.6, 7.1, 150, 10.7, 15});
@@ -80,24 +88,27 @@ class SolveTest : public HeadlessTest {
     }
 
     bool solve() {
-        solve_model(kit, model, view);
+        solve_model(user, tables, model, view);
         return view.shown.has_value();
     }
     const SolveResults& results() const { return view.shown->results; }
     const RecordedResults& shown() const { return *view.shown; }
     // The first box's text, for failure messages of assertions.
-    std::string first_box() const { return presenter.boxes.empty() ? "" : presenter.boxes[0].text; }
+    std::string first_box() const {
+        const std::vector<kit::MessageBox>& boxes = this->boxes();
+        return boxes.empty() ? "" : boxes[0].text;
+    }
 
     // Fills the model arrays and makes the mesh as a solve does, without the checks.
     void mesh() {
-        fill_model_arrays(kit, model, fill_mode_analysis);
-        model.n_elements = count_elements(kit, model);
+        fill_model_arrays(user, tables, model, fill_mode_analysis);
+        model.n_elements = count_elements(user, model);
         model.n_nodes = model.n_elements + 1;
     }
     // The first-order end forces of the current mesh; empty when the analysis failed.
     std::vector<double> first_order_end_forces() {
         std::vector<double> w, forces;
-        if (first_order_analysis(kit, model, 6 * model.n_elements, w, forces) != 0) return {};
+        if (first_order_analysis(user, model, 6 * model.n_elements, w, forces) != 0) return {};
         return forces;
     }
     // The section value of section 1 in the units of section_data [mm^k].
@@ -105,5 +116,7 @@ class SolveTest : public HeadlessTest {
 
     RecordingView view;
 };
+
+using SolveTest = SolveTestOn<HeadlessTest>;
 
 }  // namespace tarnovel::testing

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_fixture.h"
+#include "kit_fixture.h"
 #include "ui/program.h"
 #include "resources/resource_ids.h"
 
@@ -44,7 +44,7 @@ inline void expect_places(const std::vector<kit::DrawItem>& items, const std::ve
     }
 }
 
-class ProgramTest : public HeadlessTest {
+class ProgramTest : public KitTest {
   protected:
     ProgramTest() {
         loaded_system_view = kit.load_dialog(system_view_dialog_id);

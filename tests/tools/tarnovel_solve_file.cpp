@@ -14,6 +14,7 @@
 #include "model/floating_point.h"
 #include "model/input_tables.h"
 #include "model/io/model_file_io.h"
+#include "ui/input_table_pages.h"
 
 namespace {
 
@@ -98,15 +99,15 @@ int main(int argc, char** argv) {
     ModelFileContext context;
     context.open_file_name = file;
     context.largest_element_eps = [&] { return max_element_eps(kit, model); };
-    model_file_io(kit, model, file_mode_read, context);
+    model_file_io(kit, kit_input_tables(kit), model, file_mode_read, context);
     bool ok = !read_failed(presenter.boxes);
     PrintingView view(kit, model);
     if (ok && !out.empty()) {
         context.save_file_name = out;
-        model_file_io(kit, model, file_mode_write, context);
+        model_file_io(kit, kit_input_tables(kit), model, file_mode_write, context);
     }
     if (ok) {
-        solve_model(kit, model, view);
+        solve_model(kit, kit_input_tables(kit), model, view);
         ok = view.shown;
     }
     for (const std::string& l : view.lines) std::printf("%s\n", l.c_str());

@@ -10,8 +10,8 @@
 #include <numbers>
 #include <string>
 
-#include "kit/headless.h"
 #include "model/section_properties.h"
+#include "support/recording_user.h"
 
 namespace {
 
@@ -67,13 +67,12 @@ std::string write_temp(const char* name, const std::string& text) {
 // IPE 300 of the examples (plates and fillets as the program computes them) and S235.
 struct Ipe300 {
     Ipe300() {
-        kit::HeadlessPresenter presenter;
-        kit::Kit kit(presenter);
+        tarnovel::testing::RecordingUser user;
         tarnovel::Model m;
         const double plates[] = {150, 10.7, 278.6, 7.1, 150, 10.7, 15};
         for (int c = 1; c <= 7; ++c) m.section_data(1, c) = plates[c - 1];
         bool error_flag = false;
-        tarnovel::section_properties(kit, m, 1, error_flag);
+        tarnovel::section_properties(user, m, 1, error_flag);
         Iy = m.section_data(1, tarnovel::sec_Iy);
         Iz = m.section_data(1, tarnovel::sec_Iz);
         Iw = m.section_data(1, tarnovel::sec_Iw);

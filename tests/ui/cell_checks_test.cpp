@@ -10,6 +10,7 @@
 
 #include "model/io/model_file_io.h"
 #include "support/program_fixture.h"
+#include "support/kit_fixture.h"
 #include "support/solve_fixture.h"
 #include "resources/resource_ids.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CellChecksTest : public SolveTest {
+class CellChecksTest : public SolveTestOn<KitTest> {
   protected:
     CellChecksTest() {
         set_cell_checks(kit);
@@ -41,12 +42,12 @@ class CellChecksTest : public SolveTest {
     }
     // The box that Save shows for the tables as they are, "" when it writes the file.
     std::string save_box() {
-        fill_model_arrays(kit, model, fill_mode_draw);
+        fill_model_arrays(kit, tables, model, fill_mode_draw);
         presenter.clear_records();
         ModelFileContext context;
         context.save_file_name = (dir_ / "beam.inp").string();
         context.largest_element_eps = [this] { return max_element_eps(kit, model); };
-        model_file_io(kit, model, file_mode_write, context);
+        model_file_io(kit, tables, model, file_mode_write, context);
         return presenter.boxes.empty() ? "" : presenter.boxes.back().text;
     }
     // The last box that Solve shows, "" when the results were shown.

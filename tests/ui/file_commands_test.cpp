@@ -141,7 +141,7 @@ TEST_F(CancelledOpenTest, TablesCountsEpsLimitAndBothFileNamesStayAsTheyWere) {
     put_row(beam_spring_table, 1, {1, 1, 2, 3, 4, 5, 6});
     put_row(node_load_table, 1, {3, -100, 10, 0, 5});
     put_row(beam_load_table, 1, {2, 0, 10, 0});
-    fill_model_arrays(kit, program.model, fill_mode_draw);
+    fill_model_arrays(kit, tables, program.model, fill_mode_draw);
     program.model.eps_t_limit = 0.3;
     program.open_file_name = "/models/a.inp";
     program.save_file_name = "/models/b.inp";

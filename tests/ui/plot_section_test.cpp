@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/headless_fixture.h"
+#include "support/kit_fixture.h"
 #include "ui/section_drawing.h"
 #include "resources/resource_ids.h"
 
@@ -41,7 +41,7 @@ void PrintTo(const Dims& d, std::ostream* os) {
         << d.r;
 }
 
-class PlotSectionTest : public testing::HeadlessTest {
+class PlotSectionTest : public testing::KitTest {
   protected:
     void put_section(int row, double number, const std::string& name, const Dims& d) {
         put_row(section_table, row, {number, blank, d.bo, d.to, d.hw, d.tw, d.bu, d.tu, d.r});

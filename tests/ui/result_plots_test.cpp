@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "kit/headless.h"
 #include "support/solve_fixture.h"
 #include "ui/internal_force_plot.h"
 #include "ui/mode_shape_plot.h"
@@ -51,6 +52,11 @@ class PlotTest : public SolveTest {
         kit.select_dialog(dialog_117);
     }
     void check(int box, bool on) { kit.put_checked(box, on); }
+
+    // The plots draw into the results dialog of a kit of their own; the mesh lookups they
+    // make show their boxes there.
+    kit::HeadlessPresenter presenter;
+    kit::Kit kit{presenter};
 
     std::vector<kit::DrawItem> items(int field, kit::DrawOp op) {
         std::vector<kit::DrawItem> out;

@@ -53,21 +53,20 @@ std::string too_wide_for_file_text(const TableInfo& table, int column, int row, 
            " - the field holds " + field_range(*field);
 }
 
-bool model_fits_file(kit::Kit& kit) {
+bool model_fits_file(kit::UserPort& user, InputTables tables) {
     for (const Block& block : blocks) {
         const TableInfo& table = *block.table;
-        kit.select_dialog(table.page);
-        for (int row = 1; row <= kit.grid_row_capacity(table.grid); ++row) {
-            if (!kit.grid_holds_data(table.grid, 1, row)) continue;
+        for (int row = 1; row <= tables.row_capacity(table); ++row) {
+            if (!tables.holds_data(table, 1, row)) continue;
             for (const Field& field : block.fields) {
-                if (field.form == Form::text || !kit.grid_holds_data(table.grid, field.column, row))
+                if (field.form == Form::text || !tables.holds_data(table, field.column, row))
                     continue;
                 const double value = field.form == Form::integer
-                                         ? kit.grid_get_integer(table.grid, field.column, row)
-                                         : kit.grid_get_double(table.grid, field.column, row);
+                                         ? tables.get_integer(table, field.column, row)
+                                         : tables.get_double(table, field.column, row);
                 const std::string why = too_wide_for_file_text(table, field.column, row, value);
                 if (why.empty()) continue;
-                kit.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1, why, "Error");
+                user.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1, why, "Error");
                 return false;
             }
         }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
 #include "model/input_tables.h"
 
 namespace tarnovel {
@@ -18,7 +18,7 @@ std::string too_wide_for_file_text(const TableInfo& table, int column, int row, 
 
 // Every filled cell of every row that a save writes (the rows whose first cell holds data),
 // table by table in file order: the first value that does not fit shows its words in a box
-// (caption "Error") and the result is false. The current dialog changes.
-bool model_fits_file(kit::Kit& kit);
+// (caption "Error") and the result is false.
+bool model_fits_file(kit::UserPort& user, InputTables tables);
 
 }  // namespace tarnovel

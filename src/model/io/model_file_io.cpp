@@ -15,49 +15,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool read_file(kit::Kit& kit, Model& model, const std::string& name) {
+bool read_file(kit::UserPort& user, InputTables tables, Model& model, const std::string& name,
+               const ModelFileContext& context) {
     // Only a regular file: a directory, a device or a pipe is no model file and might
     // never end.
     std::error_code error;
     if (name.empty() || !fs::is_regular_file(fs::path(name), error)) {
-        msg_file_error(kit, name);
+        msg_file_error(user, name);
         return false;
     }
     std::ifstream in(fs::path(name), std::ios::binary);
     if (!in) {
-        msg_file_error(kit, name);
+        msg_file_error(user, name);
         return false;
     }
-    return read_model_file(kit, model, in, name);
+    return read_model_file(user, tables, model, in, name, context.eps_t_limit_read);
 }
 
-bool write_file(kit::Kit& kit, Model& model, const std::string& name,
+bool write_file(kit::UserPort& user, InputTables tables, Model& model, const std::string& name,
                 const ModelFileContext& context) {
     // A value written as asterisks would make the file unreadable: nothing is written then.
-    if (!model_fits_file(kit)) return false;
+    if (!model_fits_file(user, tables)) return false;
     ReplacingFile file{fs::path(name)};
     if (!file.is_open()) {
-        msg_file_error(kit, name);
+        msg_file_error(user, name);
         return false;
     }
     std::unique_ptr<LineSink> wrapped;
     if (context.wrap_sink) wrapped = context.wrap_sink(file);
     LineSink& sink = wrapped ? *wrapped : static_cast<LineSink&>(file);
     const LocalDate date = context.today ? context.today() : local_date_today();
-    const bool written = write_model_file(kit, model, sink, context.version_text, date,
+    const bool written = write_model_file(user, tables, model, sink, context.version_text, date,
                                           context.largest_element_eps);
     if (written && file.commit()) return true;
-    msg_file_error(kit, name);
+    msg_file_error(user, name);
     return false;
 }
 
 }  // namespace
 
-bool model_file_io(kit::Kit& kit, Model& model, int mode, const ModelFileContext& context) {
+bool model_file_io(kit::UserPort& user, InputTables tables, Model& model, int mode,
+                   const ModelFileContext& context) {
     if (mode == file_mode_read)
-        return read_file(kit, model, trimmed_file_name(context.open_file_name));
+        return read_file(user, tables, model, trimmed_file_name(context.open_file_name), context);
     if (mode == file_mode_write)
-        return write_file(kit, model, trimmed_file_name(context.save_file_name), context);
+        return write_file(user, tables, model, trimmed_file_name(context.save_file_name),
+                          context);
     return false;
 }
 

@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
 #include "model/io/line_sink.h"
 #include "model/io/local_date.h"
+#include "model/io/model_file_reader.h"
 #include "model/io/model_file_writer.h"
 #include "model/model.h"
 #include "version.h"
@@ -28,6 +29,8 @@ struct ModelFileContext {
     std::function<LocalDate()> today = local_date_today;
     // Save: the largest element eps_T of the model's mesh (max_element_eps).
     LargestElementEps largest_element_eps;
+    // Open: receives the file's eps_T limit for the "maximum eps_T" field.
+    EpsTLimitRead eps_t_limit_read;
     // Lets a test put a sink of its own between the writer and the file, for example one
     // that fails part of the way through.
     std::function<std::unique_ptr<LineSink>(LineSink& file)> wrap_sink;
@@ -43,6 +46,7 @@ struct ModelFileContext {
 // replaced (see ReplacingFile); on any failure the previous file stays as it was and the
 // error box is shown.
 // Any other mode does nothing. True when the file was read completely or written.
-bool model_file_io(kit::Kit& kit, Model& model, int mode, const ModelFileContext& context);
+bool model_file_io(kit::UserPort& user, InputTables tables, Model& model, int mode,
+                   const ModelFileContext& context);
 
 }  // namespace tarnovel

@@ -3,8 +3,8 @@
 namespace tarnovel {
 namespace {
 
-void file_box(kit::Kit& kit, const char* text, std::string_view file_name, const char* caption) {
-    kit.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
+void file_box(kit::UserPort& user, const char* text, std::string_view file_name, const char* caption) {
+    user.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
                     std::string(text) + '\r' + trimmed_file_name(file_name), caption);
 }
 
@@ -16,16 +16,16 @@ std::string trimmed_file_name(std::string_view name) {
                                                      : name.substr(0, end + 1));
 }
 
-void msg_file_error(kit::Kit& kit, std::string_view file_name) {
-    file_box(kit, "Error when opening or reading file:", file_name, "Error");
+void msg_file_error(kit::UserPort& user, std::string_view file_name) {
+    file_box(user, "Error when opening or reading file:", file_name, "Error");
 }
 
-void msg_previous_version(kit::Kit& kit, std::string_view file_name) {
-    file_box(kit, "Warning previous version data file:", file_name, "Warning");
+void msg_previous_version(kit::UserPort& user, std::string_view file_name) {
+    file_box(user, "Warning previous version data file:", file_name, "Warning");
 }
 
-void msg_obsolete_file(kit::Kit& kit, std::string_view file_name) {
-    file_box(kit, "Error Obsolete Data file:", file_name, "Error");
+void msg_obsolete_file(kit::UserPort& user, std::string_view file_name) {
+    file_box(user, "Error Obsolete Data file:", file_name, "Error");
 }
 
 }  // namespace tarnovel

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
 
 namespace tarnovel {
 
@@ -13,10 +13,10 @@ namespace tarnovel {
 std::string trimmed_file_name(std::string_view name);
 
 // "Error when opening or reading file:", caption "Error".
-void msg_file_error(kit::Kit& kit, std::string_view file_name);
+void msg_file_error(kit::UserPort& user, std::string_view file_name);
 // "Warning previous version data file:", caption "Warning".
-void msg_previous_version(kit::Kit& kit, std::string_view file_name);
+void msg_previous_version(kit::UserPort& user, std::string_view file_name);
 // "Error Obsolete Data file:", caption "Error".
-void msg_obsolete_file(kit::Kit& kit, std::string_view file_name);
+void msg_obsolete_file(kit::UserPort& user, std::string_view file_name);
 
 }  // namespace tarnovel

@@ -55,8 +55,14 @@ ListItemKind item_kind(Form form) {
 
 class ModelFileReader {
   public:
-    ModelFileReader(kit::Kit& kit, Model& model, std::istream& in, std::string_view file_name)
-        : kit_(kit), model_(model), in_(in), file_name_(file_name) {}
+    ModelFileReader(kit::UserPort& user, InputTables tables, Model& model, std::istream& in,
+                    std::string_view file_name, const EpsTLimitRead& eps_t_limit_read)
+        : user_(user),
+          tables_(tables),
+          model_(model),
+          in_(in),
+          file_name_(file_name),
+          eps_t_limit_read_(eps_t_limit_read) {}
 
     bool read();
 
@@ -67,14 +73,16 @@ class ModelFileReader {
     bool read_record(const Block& block, int row);
     bool read_eps_t();
     bool fail() {
-        msg_file_error(kit_, file_name_);
+        msg_file_error(user_, file_name_);
         return false;
     }
 
-    kit::Kit& kit_;
+    kit::UserPort& user_;
+    InputTables tables_;
     Model& model_;
     TextInput in_;
     std::string_view file_name_;
+    const EpsTLimitRead& eps_t_limit_read_;
     // Lines read here keep the previous line's text when the file has ended.
     std::string line_buffer_ = std::string(line_width, ' ');
 };
@@ -89,7 +97,7 @@ void ModelFileReader::read_header() {
         double version = 0.0;
         // A version that is no number is not one this program wrote: warn as for an old one.
         if (!parse_fixed_field(line.substr(9, 4), 1, version) || is_previous_version(version))
-            msg_previous_version(kit_, file_name_);
+            msg_previous_version(user_, file_name_);
     }
     in_.read_line(line_buffer_, line_width);
     in_.read_line(line_buffer_, line_width);
@@ -107,26 +115,26 @@ bool ModelFileReader::read_count(const Block& block, int& count) {
     return true;
 }
 
-// One record in free format into row `row` of the current table; a value the record does
+// One record in free format into row `row` of the block's table; a value the record does
 // not give (a null value, or one left out by a slash) leaves its cell empty.
 bool ModelFileReader::read_record(const Block& block, int row) {
     std::array<ListItem, max_fields> items;
     const std::size_t n = std::min(block.fields.size(), max_fields);
     for (std::size_t i = 0; i < n; ++i) items[i].kind = item_kind(block.fields[i].form);
     if (read_list(in_, std::span(items.data(), n), name_length) != ListStatus::ok) return false;
-    const int grid = block.table->grid;
+    const TableInfo& table = *block.table;
     for (std::size_t i = 0; i < n; ++i) {
         const Field& field = block.fields[i];
         if (!items[i].given) continue;
         switch (field.form) {
             case Form::integer:
-                kit_.grid_put_integer(grid, field.column, row, items[i].integer);
+                tables_.put_integer(table, field.column, row, items[i].integer);
                 break;
             case Form::fixed:
-                kit_.grid_put_double(grid, field.column, row, items[i].real);
+                tables_.put_double(table, field.column, row, items[i].real);
                 break;
             case Form::text:
-                kit_.grid_put_text(grid, field.column, row,
+                tables_.put_text(table, field.column, row,
                                    format_text_field(items[i].text, name_length));
                 break;
         }
@@ -141,15 +149,13 @@ bool ModelFileReader::read_eps_t() {
     const ListStatus status = read_list(in_, std::span(&item, 1), name_length);
     if (status == ListStatus::end_of_file) return true;
     if (status == ListStatus::error) {
-        msg_obsolete_file(kit_, file_name_);
+        msg_obsolete_file(user_, file_name_);
         return false;
     }
     if (item.given) model_.eps_t_limit = item.real;
     // The field takes only values from 0.01 to 1.1 and keeps its text otherwise.
-    if (model_.eps_t_limit >= 0.01 && model_.eps_t_limit <= 1.1) {
-        kit_.select_dialog(system_view_dialog_id);
-        kit_.put_double(eps_t_field, model_.eps_t_limit);
-    }
+    if (model_.eps_t_limit >= 0.01 && model_.eps_t_limit <= 1.1 && eps_t_limit_read_)
+        eps_t_limit_read_(model_.eps_t_limit);
     return true;
 }
 
@@ -159,8 +165,7 @@ bool ModelFileReader::read_block(const Block& block) {
     if (!matches_keyword(line_buffer_, block.keyword)) return fail();
     int count = 0;
     if (!read_count(block, count)) return fail();
-    kit_.select_dialog(block.table->page);
-    kit_.grid_clear(block.table->grid);
+    tables_.clear(*block.table);
     for (int row = 1; row <= count; ++row)
         if (!read_record(block, row)) return fail();
     return !block.eps_line_follows || read_eps_t();
@@ -170,14 +175,15 @@ bool ModelFileReader::read() {
     read_header();
     for (const Block& block : blocks)
         if (!read_block(block)) return false;
-    fill_model_arrays(kit_, model_, fill_mode_read);
+    fill_model_arrays(user_, tables_, model_, fill_mode_read);
     return true;
 }
 
 }  // namespace
 
-bool read_model_file(kit::Kit& kit, Model& model, std::istream& in, std::string_view file_name) {
-    return ModelFileReader(kit, model, in, file_name).read();
+bool read_model_file(kit::UserPort& user, InputTables tables, Model& model, std::istream& in,
+                     std::string_view file_name, const EpsTLimitRead& eps_t_limit_read) {
+    return ModelFileReader(user, tables, model, in, file_name, eps_t_limit_read).read();
 }
 
 }  // namespace tarnovel

@@ -2,10 +2,12 @@
 // test, then the eight blocks in file order, each record in free format.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <string_view>
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
+#include "model/input_tables.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -14,6 +16,11 @@ namespace tarnovel {
 // of the blocks read so far hold their records as read, each count read from the file is
 // kept (within 0 and the table's row capacity), and the model arrays are not refilled.
 // After a complete read, fill_model_arrays in fill_mode_read. True when complete.
-bool read_model_file(kit::Kit& kit, Model& model, std::istream& in, std::string_view file_name);
+// eps_t_limit_read, when given, receives the file's eps_T limit as soon as it has been read,
+// but only a value from 0.01 to 1.1, the range the "maximum eps_T" field takes.
+using EpsTLimitRead = std::function<void(double)>;
+
+bool read_model_file(kit::UserPort& user, InputTables tables, Model& model, std::istream& in,
+                     std::string_view file_name, const EpsTLimitRead& eps_t_limit_read = {});
 
 }  // namespace tarnovel

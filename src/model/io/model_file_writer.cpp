@@ -14,35 +14,38 @@ namespace {
 
 using namespace model_file;
 
-std::string section_name_field(const kit::Kit& kit, int grid, const Field& field, int row) {
-    const std::string name = kit.grid_get_text(grid, field.column, row, field.width);
+std::string section_name_field(InputTables tables, const TableInfo& table,
+                               const Field& field, int row) {
+    const std::string name = tables.get_text(table, field.column, row, field.width);
     if (trimmed_length(name) == 0) return format_text_field(blank_name, field.width);
     return format_text_field(name, field.width);
 }
 
-std::string number_field(const kit::Kit& kit, int grid, const Field& field, int row, bool first) {
+std::string number_field(InputTables tables, const TableInfo& table, const Field& field,
+                         int row, bool first) {
     // The first cell of a counted row always holds data; the others may be empty.
-    const bool filled = first || kit.grid_holds_data(grid, field.column, row);
+    const bool filled = first || tables.holds_data(table, field.column, row);
     if (field.form == Form::integer) {
-        const long long value = filled ? kit.grid_get_integer(grid, field.column, row)
+        const long long value = filled ? tables.get_integer(table, field.column, row)
                                        : static_cast<long long>(field.empty_value);
         return format_integer_field(value, field.width);
     }
-    const double value = filled ? kit.grid_get_double(grid, field.column, row) : field.empty_value;
+    const double value =
+        filled ? tables.get_double(table, field.column, row) : field.empty_value;
     return format_fixed_field(value, field.width, field.decimals);
 }
 
-// The record of row `row` of the current dialog's table.
-std::string record_of(const kit::Kit& kit, const Block& block, int row) {
+// The record of row `row` of the block's table.
+std::string record_of(InputTables tables, const Block& block, int row) {
     std::string record;
-    const int grid = block.table->grid;
+    const TableInfo& table = *block.table;
     for (std::size_t i = 0; i < block.fields.size(); ++i) {
         const Field& field = block.fields[i];
         if (i > 0) record += ' ';
         if (field.form == Form::text)
-            record += section_name_field(kit, grid, field, row);
+            record += section_name_field(tables, table, field, row);
         else
-            record += number_field(kit, grid, field, row, i == 0);
+            record += number_field(tables, table, field, row, i == 0);
     }
     return record;
 }
@@ -53,15 +56,14 @@ bool write_header(LineSink& sink, std::string_view version_text, const LocalDate
            sink.put_line(date_text(date)) && sink.put_line("*");
 }
 
-bool write_block(kit::Kit& kit, Model& model, LineSink& sink, const Block& block,
+bool write_block(InputTables tables, Model& model, LineSink& sink, const Block& block,
                  const LargestElementEps& largest_element_eps) {
     if (!sink.put_line(block.keyword)) return false;
-    kit.select_dialog(block.table->page);
-    const int n = table_row_count(kit, block.table->grid);
+    const int n = table_row_count(tables, *block.table);
     model.*(block.table->count) = n;
     if (!sink.put_line(format_integer_field(n, count_field_width))) return false;
     for (int row = 1; row <= n; ++row)
-        if (!sink.put_line(record_of(kit, block, row))) return false;
+        if (!sink.put_line(record_of(tables, block, row))) return false;
     if (!block.eps_line_follows) return true;
     const double eps = largest_element_eps();
     return sink.put_line(format_exponent_field(eps, eps_field_width, eps_field_digits));
@@ -69,13 +71,14 @@ bool write_block(kit::Kit& kit, Model& model, LineSink& sink, const Block& block
 
 }  // namespace
 
-bool write_model_file(kit::Kit& kit, Model& model, LineSink& sink, std::string_view version_text,
+bool write_model_file(kit::UserPort& user, InputTables tables, Model& model, LineSink& sink,
+                      std::string_view version_text,
                       const LocalDate& date, const LargestElementEps& largest_element_eps) {
     if (!write_header(sink, version_text, date)) return false;
     bool error_flag = false;
-    check_model(kit, model, check_mode_sort, error_flag);
+    check_model(user, tables, model, check_mode_sort, error_flag);
     for (const Block& block : blocks)
-        if (!write_block(kit, model, sink, block, largest_element_eps)) return false;
+        if (!write_block(tables, model, sink, block, largest_element_eps)) return false;
     return true;
 }
 

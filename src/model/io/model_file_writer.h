@@ -5,7 +5,8 @@
 #include <functional>
 #include <string_view>
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
+#include "model/input_tables.h"
 #include "model/io/line_sink.h"
 #include "model/io/local_date.h"
 #include "model/model.h"
@@ -23,7 +24,8 @@ using LargestElementEps = std::function<double()>;
 // beam records the eps_T line from largest_element_eps. Stops at the first line the sink
 // refuses and returns false; a failure in the header comes before the sort, so the tables
 // are then unchanged.
-bool write_model_file(kit::Kit& kit, Model& model, LineSink& sink, std::string_view version_text,
+bool write_model_file(kit::UserPort& user, InputTables tables, Model& model, LineSink& sink,
+                      std::string_view version_text,
                       const LocalDate& date, const LargestElementEps& largest_element_eps);
 
 }  // namespace tarnovel

@@ -33,9 +33,9 @@ int record_count(TextInput& in) {
     return count.integer;
 }
 
-void put_dimensions(kit::Kit& kit, int row, const SectionDimensions& d) {
+void put_dimensions(InputTables tables, int row, const SectionDimensions& d) {
     for (int c = 0; c < 7; ++c)
-        if (d.given[c]) kit.grid_put_double(section_table.grid, c + 3, row, d.values[c]);
+        if (d.given[c]) tables.put_double(section_table, c + 3, row, d.values[c]);
 }
 
 }  // namespace
@@ -63,35 +63,33 @@ std::optional<SectionDimensions> find_section(std::istream& database, std::strin
     return std::nullopt;
 }
 
-void read_section_database(kit::Kit& kit, Model& model, std::istream& database) {
-    kit.select_dialog(section_table.page);
-    model.n_sections = table_row_count(kit, section_table.grid);
+void read_section_database(kit::UserPort& user, InputTables tables, Model& model,
+                           std::istream& database) {
+    model.n_sections = table_row_count(tables, section_table);
     for (int row = 1; row <= model.n_sections; ++row) {
-        const std::string name =
-            stripped(kit.grid_get_text(section_table.grid, 2, row, name_length));
+        const std::string name = stripped(tables.get_text(section_table, 2, row, name_length));
         if (const auto found = find_section(database, name)) {
-            put_dimensions(kit, row, *found);
+            put_dimensions(tables, row, *found);
         } else {
-            kit.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
+            user.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
                             "None Standard Section " + name, "Information");
         }
     }
-    kit.select_dialog(tab_dialog_id);
 }
 
-void read_section_database(kit::Kit& kit, Model& model, const std::filesystem::path& start_dir) {
+void read_section_database(kit::UserPort& user, InputTables tables, Model& model,
+                           const std::filesystem::path& start_dir) {
     const std::filesystem::path path = start_dir / section_database_file_name;
     std::error_code error;
     std::ifstream database;
     // Only a regular file: a directory of that name, a device or a pipe is no database.
     if (std::filesystem::is_regular_file(path, error)) database.open(path, std::ios::binary);
     if (!database.is_open()) {
-        kit.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
+        user.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
                         "Error when opening file PROFILE_MM.DAT", "Error");
-        kit.select_dialog(tab_dialog_id);
         return;
     }
-    read_section_database(kit, model, database);
+    read_section_database(user, tables, model, database);
 }
 
 }  // namespace tarnovel

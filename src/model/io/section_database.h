@@ -9,7 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "kit/kit.h"
+#include "kit/user_port.h"
+#include "model/input_tables.h"
 #include "model/model.h"
 
 namespace tarnovel {
@@ -31,12 +32,13 @@ std::optional<SectionDimensions> find_section(std::istream& database, std::strin
 // For each row in use of the Sections table (the leading rows whose "Sec. No." holds
 // data; the table is not sorted), looks up its "Profil" name without its leading and
 // trailing blanks and puts the seven dimensions into columns 3-9; a name the database does
-// not hold gets the box "None Standard Section " + name. Sets n_sections. Returns with the
-// tab dialog current.
-void read_section_database(kit::Kit& kit, Model& model, std::istream& database);
+// not hold gets the box "None Standard Section " + name. Sets n_sections.
+void read_section_database(kit::UserPort& user, InputTables tables, Model& model,
+                           std::istream& database);
 
 // Opens start_dir/Profile_mm.dat and reads it as above; when it cannot be opened, the box
 // "Error when opening file PROFILE_MM.DAT" and nothing changes.
-void read_section_database(kit::Kit& kit, Model& model, const std::filesystem::path& start_dir);
+void read_section_database(kit::UserPort& user, InputTables tables, Model& model,
+                           const std::filesystem::path& start_dir);
 
 }  // namespace tarnovel

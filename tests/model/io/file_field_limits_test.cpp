@@ -77,7 +77,7 @@ class SaveOfTooWideValues : public ModelFileTest {
         dir_ = fs::temp_directory_path() / ("tarnovel_wide_test_" + std::to_string(random()));
         fs::create_directories(dir_);
         context_.save_file_name = (dir_ / "beam.inp").string();
-        context_.largest_element_eps = [this] { return max_element_eps(kit, model); };
+        context_.largest_element_eps = [this] { return max_element_eps(user, model); };
     }
     ~SaveOfTooWideValues() override {
         std::error_code error;
@@ -99,35 +99,35 @@ class SaveOfTooWideValues : public ModelFileTest {
 // opened again; now the save stops at the first of them and the file stays as it was.
 TEST_F(SaveOfTooWideValues, StopTheSaveWithTheirBoxAndLeaveTheFileAsItWas) {
     put_simple_model();
-    fill_model_arrays(kit, model, fill_mode_draw);
-    ASSERT_TRUE(model_file_io(kit, model, file_mode_write, context_));
+    fill_model_arrays(user, tables, model, fill_mode_draw);
+    ASSERT_TRUE(model_file_io(user, tables, model, file_mode_write, context_));
     const std::string before = file_text();
     put_row(beam_table, 3, {7, 1e8, 1, 1});  // sorting would move it
     put_row(beam_spring_table, 1, {1, 1e9, 0, 0, 0, 0, 0});
-    presenter.boxes.clear();
-    EXPECT_FALSE(model_file_io(kit, model, file_mode_write, context_));
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text,
+    user.boxes.clear();
+    EXPECT_FALSE(model_file_io(user, tables, model, file_mode_write, context_));
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].text,
               "Value too wide for the model file: Beams, row 3, column Length [mm] - the field "
               "holds -9999999.9 to 99999999.9");
-    EXPECT_EQ(presenter.boxes[0].caption, "Error");
+    EXPECT_EQ(user.boxes[0].caption, "Error");
     EXPECT_EQ(file_text(), before);
     EXPECT_EQ(files_in_dir(), 1);              // no temporary file left
     EXPECT_EQ(int_cell(beam_table, 1, 3), 7);  // nothing was sorted either
 
     // Mended, the next value too wide is named; mended too, the file is written and reads back.
     put_row(beam_table, 3, {7, 99999999.9, 1, 1});
-    presenter.boxes.clear();
-    EXPECT_FALSE(model_file_io(kit, model, file_mode_write, context_));
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_NE(presenter.boxes[0].text.find("Springs EL, row 1, column cw [kN/m^2]"),
+    user.boxes.clear();
+    EXPECT_FALSE(model_file_io(user, tables, model, file_mode_write, context_));
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_NE(user.boxes[0].text.find("Springs EL, row 1, column cw [kN/m^2]"),
               std::string::npos);
     put_row(beam_spring_table, 1, {1, 999999999.99, 0, 0, 0, 0, 0});
-    fill_model_arrays(kit, model, fill_mode_draw);  // as the system view would
-    presenter.boxes.clear();
-    EXPECT_TRUE(model_file_io(kit, model, file_mode_write, context_));
+    fill_model_arrays(user, tables, model, fill_mode_draw);  // as the system view would
+    user.boxes.clear();
+    EXPECT_TRUE(model_file_io(user, tables, model, file_mode_write, context_));
     EXPECT_TRUE(open_text(file_text()));
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(real_cell(beam_table, 2, 2), 99999999.9);
     EXPECT_EQ(real_cell(beam_spring_table, 2, 1), 999999999.99);
 }
@@ -136,15 +136,15 @@ TEST_F(SaveOfTooWideValues, StopTheSaveWithTheirBoxAndLeaveTheFileAsItWas) {
 // empty cell is written as its default.
 TEST_F(SaveOfTooWideValues, RowsThatAreNotWrittenAreNotJudged) {
     put_simple_model();
-    fill_model_arrays(kit, model, fill_mode_draw);
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     put_row(beam_table, 5, {nan, 1e12, 5000, 5000});
-    presenter.boxes.clear();
-    EXPECT_TRUE(model_fits_file(kit));
-    EXPECT_TRUE(presenter.boxes.empty());
+    user.boxes.clear();
+    EXPECT_TRUE(model_fits_file(user, tables));
+    EXPECT_TRUE(user.boxes.empty());
     put_row(beam_table, 6, {6, nan, 5000, nan});
-    EXPECT_FALSE(model_fits_file(kit));
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_NE(presenter.boxes[0].text.find("Beams, row 6, column Section No."), std::string::npos);
+    EXPECT_FALSE(model_fits_file(user, tables));
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_NE(user.boxes[0].text.find("Beams, row 6, column Section No."), std::string::npos);
 }
 
 }  // namespace

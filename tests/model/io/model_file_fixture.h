@@ -1,4 +1,4 @@
-// A headless kit with the input tables, and helpers that write the tables as a model file
+// The input tables without windows, and helpers that write the tables as a model file
 // into a string and read a model file from a string, as Save and Open do.
 #pragma once
 
@@ -25,46 +25,43 @@ class ModelFileTest : public HeadlessTest {
     // The tables as Save writes them, lines joined with CR LF.
     std::string write_to_string() {
         StringLineSink sink;
-        EXPECT_TRUE(write_model_file(kit, model, sink, "1.2020140621", midsummer_2014,
-                                     [this] { return max_element_eps(kit, model); }));
+        EXPECT_TRUE(write_model_file(user, tables, model, sink, "1.2020140621", midsummer_2014,
+                                     [this] { return max_element_eps(user, model); }));
         return sink.text;
     }
 
     // Open: New, then the reader.
     bool open_text(const std::string& text) {
-        new_model(kit, model);
+        new_model(tables, model);
         return read_text(text);
     }
 
     // The reader alone, on whatever the tables and the model hold.
     bool read_text(const std::string& text) {
         std::istringstream in(text);
-        return read_model_file(kit, model, in, "model.inp");
+        return read_model_file(user, tables, model, in, "model.inp",
+                               [this](double limit) { eps_t_limits_read.push_back(limit); });
     }
+    // The eps_T limits the reader gave for the "maximum eps_T" field, in order.
+    std::vector<double> eps_t_limits_read;
 
     int int_cell(const TableInfo& table, int column, int row) {
-        kit.select_dialog(table.page);
-        return kit.grid_get_integer(table.grid, column, row);
+        return tables.get_integer(table, column, row);
     }
     double real_cell(const TableInfo& table, int column, int row) {
-        kit.select_dialog(table.page);
-        return kit.grid_get_double(table.grid, column, row);
+        return tables.get_double(table, column, row);
     }
     std::string text_cell(const TableInfo& table, int column, int row) {
-        kit.select_dialog(table.page);
-        return kit.grid_get_text(table.grid, column, row, 15);
+        return tables.get_text(table, column, row, 15);
     }
     bool filled(const TableInfo& table, int column, int row) {
-        kit.select_dialog(table.page);
-        return kit.grid_holds_data(table.grid, column, row);
+        return tables.holds_data(table, column, row);
     }
     int rows_in_use(const TableInfo& table) {
-        kit.select_dialog(table.page);
-        return table_row_count(kit, table.grid);
+        return table_row_count(tables, table);
     }
     void put_name(int row, const std::string& name) {
-        kit.select_dialog(section_table.page);
-        kit.grid_put_text(section_table.grid, 2, row, name);
+        tables.put_text(section_table, 2, row, name);
     }
 
     // A valid one-beam model: IPE300 in steel, 6 m, pinned at both ends.

@@ -46,7 +46,7 @@ class ModelFileIo : public ModelFileTest {
         dir_ = fs::temp_directory_path() / ("tarnovel_io_test_" + std::to_string(random()));
         fs::create_directories(dir_);
         context_.today = [] { return midsummer_2014; };
-        context_.largest_element_eps = [this] { return max_element_eps(kit, model); };
+        context_.largest_element_eps = [this] { return max_element_eps(user, model); };
     }
     ~ModelFileIo() override {
         std::error_code error;
@@ -55,18 +55,18 @@ class ModelFileIo : public ModelFileTest {
 
     void save(const fs::path& path) {
         context_.save_file_name = path.string();
-        model_file_io(kit, model, file_mode_write, context_);
+        model_file_io(user, tables, model, file_mode_write, context_);
     }
     void open(const fs::path& path) {
-        new_model(kit, model);
+        new_model(tables, model);
         context_.open_file_name = path.string();
-        model_file_io(kit, model, file_mode_read, context_);
+        model_file_io(user, tables, model, file_mode_read, context_);
     }
     // The simple model as the system view shows it: the arrays filled by its last drawing,
     // so the mesh that gives the eps_T line meets valid sections.
     void put_drawn_model() {
         put_simple_model();
-        fill_model_arrays(kit, model, fill_mode_draw);
+        fill_model_arrays(user, tables, model, fill_mode_draw);
     }
     // Files in the directory besides `keep`.
     std::vector<std::string> other_files(const fs::path& keep) const {
@@ -88,7 +88,7 @@ TEST_F(ModelFileIo, SaveWritesTheFileWithCrLfAndTheDateOfTheDay) {
     const std::string expected = write_to_string();
     const fs::path path = dir_ / "beam.inp";
     save(path);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(file_text(path), expected);
     EXPECT_NE(expected.find("\r\n21/06/2014 \r\n"), std::string::npos);
     EXPECT_TRUE(other_files(path).empty());
@@ -100,7 +100,7 @@ TEST_F(ModelFileIo, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     put_drawn_model();
     save(path);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(file_text(path).substr(0, 10), "TARNOVEL\r\n");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(other_files(path).empty());
@@ -122,8 +122,8 @@ TEST_F(ModelFileIo, SaveThatFailsMidwayLeavesThePreviousFileByteForByte) {
         save(path);
         EXPECT_EQ(file_text(path), old_text) << lines_written;
         EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(path)}) << lines_written;
-        EXPECT_EQ(presenter.boxes[0].caption, "Error");
-        EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::exclamation);
+        EXPECT_EQ(user.boxes[0].caption, "Error");
+        EXPECT_EQ(user.boxes[0].icon, kit::Icon::exclamation);
         EXPECT_TRUE(other_files(path).empty()) << lines_written;  // no temporary file left
     }
     // The same sink that lets every line through saves the model.
@@ -132,7 +132,7 @@ TEST_F(ModelFileIo, SaveThatFailsMidwayLeavesThePreviousFileByteForByte) {
     };
     next_action();
     save(path);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(file_text(path), write_to_string());
 }
 
@@ -143,12 +143,12 @@ TEST_F(ModelFileIo, FailureInTheHeaderLeavesTheTablesUnsorted) {
     save(dir_ / "beam.inp");
     EXPECT_EQ(int_cell(beam_table, 1, 1), 7);
     EXPECT_FALSE(fs::exists(dir_ / "beam.inp"));
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes.size(), 1u);
     next_action();
     context_.wrap_sink = [](LineSink& file) { return std::make_unique<FailingSink>(file, 5); };
     save(dir_ / "beam.inp");
     EXPECT_EQ(int_cell(beam_table, 1, 1), 2);  // sorted once the header was written
-    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes.size(), 1u);
 }
 
 TEST_F(ModelFileIo, SaveWhereNoFileCanBeWritten) {
@@ -170,7 +170,7 @@ TEST_F(ModelFileIo, SaveWhereNoFileCanBeWritten) {
 
 TEST_F(ModelFileIo, SaveWithABlankNameShowsTheBox) {
     context_.save_file_name = "   ";
-    model_file_io(kit, model, file_mode_write, context_);
+    model_file_io(user, tables, model, file_mode_write, context_);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Error when opening or reading file:\r"});
 }
 
@@ -178,12 +178,12 @@ TEST_F(ModelFileIo, TrailingBlanksAreNoPartOfTheName) {
     put_drawn_model();
     const fs::path path = dir_ / "beam.inp";
     context_.save_file_name = path.string() + "     ";
-    model_file_io(kit, model, file_mode_write, context_);
+    model_file_io(user, tables, model, file_mode_write, context_);
     EXPECT_TRUE(fs::exists(path));
     context_.open_file_name = path.string() + "  ";
-    new_model(kit, model);
-    model_file_io(kit, model, file_mode_read, context_);
-    EXPECT_TRUE(presenter.boxes.empty());
+    new_model(tables, model);
+    model_file_io(user, tables, model, file_mode_read, context_);
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(model.n_beams, 1);
 }
 
@@ -194,7 +194,7 @@ TEST_F(ModelFileIo, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
     fs::create_symlink(real, link);
     put_drawn_model();
     save(link);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(file_text(real).substr(0, 8), "TARNOVEL");
 }
@@ -202,11 +202,11 @@ TEST_F(ModelFileIo, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
 TEST_F(ModelFileIo, SaveThenOpenGivesTheModel) {
     put_drawn_model();
     put_row(beam_load_table, 1, {1, 0.0, -8.5, -150.0});
-    fill_model_arrays(kit, model, fill_mode_draw);
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     next_action();
     save(dir_ / "beam.inp");
     open(dir_ / "beam.inp");
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(model.n_beams, 1);
     EXPECT_EQ(real_cell(beam_load_table, 3, 1), -8.5);
     EXPECT_EQ(text_cell(section_table, 2, 1), "IPE300         ");
@@ -236,8 +236,8 @@ TEST_F(ModelFileIo, OtherModesDoNothing) {
     put_drawn_model();
     context_.save_file_name = (dir_ / "beam.inp").string();
     context_.open_file_name = (dir_ / "beam.inp").string();
-    for (int mode : {0, 3, -1}) model_file_io(kit, model, mode, context_);
-    EXPECT_TRUE(presenter.boxes.empty());
+    for (int mode : {0, 3, -1}) model_file_io(user, tables, model, mode, context_);
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_FALSE(fs::exists(dir_ / "beam.inp"));
     EXPECT_EQ(rows_in_use(beam_table), 1);
 }
@@ -254,9 +254,9 @@ TEST_F(ModelFileIo, AWriteProtectedFileIsNotReplaced) {
     make_file(path, old_text);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     put_drawn_model();
-    presenter.boxes.clear();
+    user.boxes.clear();
     context_.save_file_name = path.string();
-    EXPECT_FALSE(model_file_io(kit, model, file_mode_write, context_));
+    EXPECT_FALSE(model_file_io(user, tables, model, file_mode_write, context_));
     EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(path)});
     EXPECT_EQ(file_text(path), old_text);
     EXPECT_EQ(fs::status(path).permissions(),
@@ -264,15 +264,15 @@ TEST_F(ModelFileIo, AWriteProtectedFileIsNotReplaced) {
     EXPECT_TRUE(other_files(path).empty());
     // Through a symbolic link the file it points to is judged.
     fs::create_symlink(path, dir_ / "link.inp");
-    presenter.boxes.clear();
+    user.boxes.clear();
     save(dir_ / "link.inp");
     EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(dir_ / "link.inp")});
     EXPECT_EQ(file_text(path), old_text);
     // Once the user may write it again, it is replaced.
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
-    presenter.boxes.clear();
+    user.boxes.clear();
     save(path);
-    EXPECT_TRUE(presenter.boxes.empty()) << running_as_superuser();
+    EXPECT_TRUE(user.boxes.empty()) << running_as_superuser();
     EXPECT_EQ(file_text(path).substr(0, 10), "TARNOVEL\r\n");
 }
 
@@ -284,7 +284,7 @@ TEST_F(ModelFileIo, NothingIsWrittenIntoAReadOnlyDirectory) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     put_drawn_model();
     for (const fs::path& target : {folder / "new.inp", existing}) {
-        presenter.boxes.clear();
+        user.boxes.clear();
         save(target);
         EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(target)}) << target;
     }
@@ -302,9 +302,9 @@ TEST_F(ModelFileIo, AHardLinkedFileIsReplacedUnderTheNameGivenOnly) {
     make_file(path, "the previous model\r\n");
     fs::create_hard_link(path, other);
     put_drawn_model();
-    presenter.boxes.clear();
+    user.boxes.clear();
     save(path);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(file_text(path), write_to_string());
     EXPECT_EQ(file_text(other), "the previous model\r\n");
     EXPECT_EQ(fs::hard_link_count(path), 1u);
@@ -319,9 +319,9 @@ TEST_F(ModelFileIo, ASymbolicLinkStaysALinkToTheReplacedFileWithItsPermissions) 
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink(fs::path("models") / "real.inp", link);  // relative to the link
     put_drawn_model();
-    presenter.boxes.clear();
+    user.boxes.clear();
     save(link);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     ASSERT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(fs::read_symlink(link), fs::path("models") / "real.inp");
     EXPECT_EQ(file_text(real), write_to_string());
@@ -333,15 +333,15 @@ TEST_F(ModelFileIo, ASymbolicLinkStaysALinkToTheReplacedFileWithItsPermissions) 
 TEST_F(ModelFileIo, TheResultTellsWhetherTheFileWasReadWholeOrWritten) {
     put_drawn_model();
     context_.save_file_name = (dir_ / "beam.inp").string();
-    EXPECT_TRUE(model_file_io(kit, model, file_mode_write, context_));
+    EXPECT_TRUE(model_file_io(user, tables, model, file_mode_write, context_));
     context_.open_file_name = context_.save_file_name;
-    EXPECT_TRUE(model_file_io(kit, model, file_mode_read, context_));
+    EXPECT_TRUE(model_file_io(user, tables, model, file_mode_read, context_));
     make_file(dir_ / "cut.inp", file_text(dir_ / "beam.inp").substr(0, 120));
     context_.open_file_name = (dir_ / "cut.inp").string();
-    EXPECT_FALSE(model_file_io(kit, model, file_mode_read, context_));
+    EXPECT_FALSE(model_file_io(user, tables, model, file_mode_read, context_));
     context_.save_file_name = (dir_ / "missing" / "beam.inp").string();
-    EXPECT_FALSE(model_file_io(kit, model, file_mode_write, context_));
-    EXPECT_FALSE(model_file_io(kit, model, 0, context_));
+    EXPECT_FALSE(model_file_io(user, tables, model, file_mode_write, context_));
+    EXPECT_FALSE(model_file_io(user, tables, model, 0, context_));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class MalformedModelFile : public ModelFileTest {
         }
     }
     void expect_error_box_last() {
-        ASSERT_FALSE(presenter.boxes.empty());
-        EXPECT_EQ(presenter.boxes.back().text, error_text);
+        ASSERT_FALSE(user.boxes.empty());
+        EXPECT_EQ(user.boxes.back().text, error_text);
     }
 };
 
@@ -140,8 +140,8 @@ TEST_F(MalformedModelFile, RandomDamageNeverCrashesAndAlwaysEndsInAKnownState) {
         next_action();
         const bool complete = open_text(file);
         if (!complete) {
-            ASSERT_FALSE(presenter.boxes.empty()) << round;
-            const std::string& last = presenter.boxes.back().text;
+            ASSERT_FALSE(user.boxes.empty()) << round;
+            const std::string& last = user.boxes.back().text;
             EXPECT_TRUE(last == error_text || last == "Error Obsolete Data file:\rmodel.inp")
                 << round;
         }

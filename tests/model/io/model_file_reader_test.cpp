@@ -73,19 +73,19 @@ void ModelFileReader::expect_two_beam_model(const std::string& second_name) {
 TEST_F(ModelFileReader, ReadsEveryTableOfAWrittenFile) {
     ASSERT_TRUE(open_text(data_file("two_beams_v120.inp")));
     expect_two_beam_model();
-    EXPECT_TRUE(presenter.boxes.empty()) << box_texts()[0];
+    EXPECT_TRUE(user.boxes.empty()) << box_texts()[0];
 }
 
 TEST_F(ModelFileReader, LineFeedAloneEndsALineToo) {
     ASSERT_TRUE(open_text(data_file("two_beams_lf_only.inp")));
     expect_two_beam_model();
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(ModelFileReader, HandEditedFreeFormatReadsTheSame) {
     ASSERT_TRUE(open_text(data_file("hand_edited.inp")));
     expect_two_beam_model("HEA 200");
-    EXPECT_TRUE(presenter.boxes.empty()) << box_texts()[0];
+    EXPECT_TRUE(user.boxes.empty()) << box_texts()[0];
 }
 
 TEST_F(ModelFileReader, VersionTest) {
@@ -105,13 +105,13 @@ TEST_F(ModelFileReader, VersionTest) {
         file.insert(line2, c.line);
         ASSERT_TRUE(open_text(file)) << c.line;
         if (c.warns) {
-            ASSERT_EQ(presenter.boxes.size(), 1u) << c.line;
-            EXPECT_EQ(presenter.boxes[0].text, "Warning previous version data file:\rmodel.inp");
-            EXPECT_EQ(presenter.boxes[0].caption, "Warning");
-            EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::exclamation);
-            EXPECT_EQ(presenter.boxes[0].buttons, kit::Buttons::ok);
+            ASSERT_EQ(user.boxes.size(), 1u) << c.line;
+            EXPECT_EQ(user.boxes[0].text, "Warning previous version data file:\rmodel.inp");
+            EXPECT_EQ(user.boxes[0].caption, "Warning");
+            EXPECT_EQ(user.boxes[0].icon, kit::Icon::exclamation);
+            EXPECT_EQ(user.boxes[0].buttons, kit::Buttons::ok);
         } else {
-            EXPECT_TRUE(presenter.boxes.empty()) << c.line;
+            EXPECT_TRUE(user.boxes.empty()) << c.line;
         }
         EXPECT_EQ(model.n_beams, 2) << c.line;
     }
@@ -131,7 +131,7 @@ TEST_F(ModelFileReader, HeaderLinesAreNotExamined) {
     text.replace(line3, 10, "no date");
     ASSERT_TRUE(open_text(text));
     expect_two_beam_model();
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(ModelFileReader, ObsoleteFileWithoutTheEpsLine) {
@@ -139,8 +139,8 @@ TEST_F(ModelFileReader, ObsoleteFileWithoutTheEpsLine) {
     ASSERT_EQ(box_texts(),
               (std::vector<std::string>{"Warning previous version data file:\rmodel.inp",
                                         "Error Obsolete Data file:\rmodel.inp"}));
-    EXPECT_EQ(presenter.boxes[1].caption, "Error");
-    EXPECT_EQ(presenter.boxes[1].icon, kit::Icon::exclamation);
+    EXPECT_EQ(user.boxes[1].caption, "Error");
+    EXPECT_EQ(user.boxes[1].icon, kit::Icon::exclamation);
     EXPECT_EQ(model.n_beams, 2);
     EXPECT_EQ(rows_in_use(beam_table), 2);
     EXPECT_EQ(real_cell(beam_table, 2, 2), 2500.5);
@@ -151,22 +151,17 @@ TEST_F(ModelFileReader, ObsoleteFileWithoutTheEpsLine) {
 
 TEST_F(ModelFileReader, ModelWithoutBeams) {
     ASSERT_TRUE(open_text(data_file("no_beams.inp")));
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(model.eps_t_limit, -1.0);
     EXPECT_EQ(model.n_beams, 0);
     EXPECT_EQ(model.n_points, 1);
 }
 
-TEST_F(ModelFileReader, EpsFieldShowsOnlyValuesItsRangeTakes) {
-    if (!kit.load_dialog(system_view_dialog_id)) GTEST_SKIP() << "no system view dialog";
-    kit.select_dialog(system_view_dialog_id);
-    kit.put_double(eps_t_field, 0.1);
+TEST_F(ModelFileReader, EpsFieldReceivesOnlyValuesItsRangeTakes) {
     ASSERT_TRUE(open_text(data_file("no_beams.inp")));
-    kit.select_dialog(system_view_dialog_id);
-    EXPECT_EQ(kit.get_double(eps_t_field), 0.1);  // -1.0 is refused
+    EXPECT_TRUE(eps_t_limits_read.empty());  // -1.0 is refused
     ASSERT_TRUE(open_text(data_file("two_beams_v120.inp")));
-    kit.select_dialog(system_view_dialog_id);
-    EXPECT_EQ(kit.get_double(eps_t_field), 0.456);
+    EXPECT_EQ(eps_t_limits_read, std::vector<double>{0.456});
 }
 
 TEST_F(ModelFileReader, EpsLineReadsBackTheValueWritten) {
@@ -206,7 +201,7 @@ TEST_F(ModelFileReader, KeywordLines) {
         file.replace(at, 9, c.keyword);
         EXPECT_EQ(open_text(file), c.accepted) << c.keyword;
         if (c.accepted) {
-            EXPECT_TRUE(presenter.boxes.empty()) << c.keyword;
+            EXPECT_TRUE(user.boxes.empty()) << c.keyword;
         } else {
             EXPECT_EQ(box_texts(), std::vector<std::string>{error_text}) << c.keyword;
             EXPECT_EQ(rows_in_use(beam_table), 2) << c.keyword;  // the block before stays
@@ -297,7 +292,7 @@ TEST_F(ModelFileReader, AsterisksInAFieldEndTheReadingAtThatRecord) {
     text.replace(at, 3, "***");
     EXPECT_FALSE(open_text(text));
     EXPECT_EQ(box_texts(), std::vector<std::string>{error_text});
-    EXPECT_EQ(presenter.boxes[0].caption, "Error");
+    EXPECT_EQ(user.boxes[0].caption, "Error");
     // The table being read holds the rows read before the failure.
     EXPECT_EQ(rows_in_use(support_table), 2);
     EXPECT_EQ(model.n_supports, 3);  // the count as read
@@ -375,7 +370,7 @@ TEST_F(ModelFileReader, FileEndingEarly) {
         const std::size_t cut = text.find(c.end_after) + std::string(c.end_after).size();
         EXPECT_EQ(open_text(text.substr(0, cut)), c.complete) << c.end_after;
         if (c.complete) {
-            EXPECT_TRUE(presenter.boxes.empty()) << c.end_after;
+            EXPECT_TRUE(user.boxes.empty()) << c.end_after;
             EXPECT_EQ(rows_in_use(beam_load_table), 0);
             EXPECT_EQ(model.n_node_loads, 2);
         } else {
@@ -399,7 +394,7 @@ TEST_F(ModelFileReader, EmptyBlockEmptiesItsTable) {
 
 TEST_F(ModelFileReader, EpsValueKeepsItsValueAtTheEndOfTheFile) {
     const std::string text = data_file("two_beams_v120.inp");
-    new_model(kit, model);
+    new_model(tables, model);
     model.eps_t_limit = 0.25;
     const std::size_t cut = text.find(" 0.456E+00");
     EXPECT_FALSE(read_text(text.substr(0, cut)));

@@ -15,7 +15,7 @@ class ModelFileRoundTrip : public ModelFileTest {
   protected:
     // Saves the tables as the last drawing left the arrays, then opens the text again.
     void save_and_open() {
-        fill_model_arrays(kit, model, fill_mode_draw);
+        fill_model_arrays(user, tables, model, fill_mode_draw);
         text_ = write_to_string();
         next_action();
         ASSERT_TRUE(open_text(text_)) << text_;
@@ -96,7 +96,7 @@ TEST_F(ModelFileRoundTrip, WholeModelWithEveryTable) {
     put_row(beam_load_table, 1, {1, 0.0, -8.5, -150.0});
     model.eps_t_limit = 0.5;
     save_and_open();
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(model.n_beams, 1);
     EXPECT_EQ(model.n_sections, 1);
     EXPECT_EQ(model.n_materials, 1);
@@ -114,7 +114,7 @@ TEST_F(ModelFileRoundTrip, WholeModelWithEveryTable) {
     EXPECT_EQ(text_.substr(text_.find("*BEAMS") + 38, 10),
               format_exponent_field(model.eps_t_limit, 10, 3));
     // A second save of the model read gives the same file.
-    fill_model_arrays(kit, model, fill_mode_draw);
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     const double eps = model.eps_t_limit;
     model.eps_t_limit = 0.5;
     EXPECT_EQ(write_to_string(), text_);
@@ -130,7 +130,7 @@ TEST_F(ModelFileRoundTrip, SectionNames) {
                  {"HE 200 A", "HE"},   {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},
                  {"NoName", "NoName"}};
     for (const auto& c : cases) {
-        new_model(kit, model);
+        new_model(tables, model);
         put_simple_model();
         put_name(1, c.typed);
         save_and_open();
@@ -141,10 +141,9 @@ TEST_F(ModelFileRoundTrip, SectionNames) {
 TEST_F(ModelFileRoundTrip, NonFiniteCellsComeBackAsTheyWere) {
     put_simple_model();
     put_row(node_load_table, 1, {2, 0.0, 0.0, 0.0, 0.0});
-    kit.select_dialog(node_load_table.page);
-    kit.grid_put_double(node_load_table.grid, 2, 1, std::numeric_limits<double>::infinity());
-    kit.grid_put_double(node_load_table.grid, 3, 1, -std::numeric_limits<double>::infinity());
-    kit.grid_put_double(node_load_table.grid, 4, 1, std::numeric_limits<double>::quiet_NaN());
+    tables.put_double(node_load_table, 2, 1, std::numeric_limits<double>::infinity());
+    tables.put_double(node_load_table, 3, 1, -std::numeric_limits<double>::infinity());
+    tables.put_double(node_load_table, 4, 1, std::numeric_limits<double>::quiet_NaN());
     save_and_open();
     EXPECT_NE(text_.find("  2   Infinity  -Infinity        NaN       0.00"), std::string::npos);
     EXPECT_EQ(real_cell(node_load_table, 2, 1), std::numeric_limits<double>::infinity());

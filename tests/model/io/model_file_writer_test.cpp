@@ -80,7 +80,7 @@ TEST_F(ModelFileWriter, EveryRecordInItsFixedColumns) {
 
 TEST_F(ModelFileWriter, EpsLineIsTheLargestElementEpsOfTheMeshInExponentForm) {
     put_simple_model();
-    fill_model_arrays(kit, model, fill_mode_draw);  // as the last drawing left them
+    fill_model_arrays(user, tables, model, fill_mode_draw);  // as the last drawing left them
     model.eps_t_limit = 0.5;
     const std::vector<std::string> lines = lines_of(write_to_string());
     ASSERT_GT(lines.size(), 7u);
@@ -89,7 +89,7 @@ TEST_F(ModelFileWriter, EpsLineIsTheLargestElementEpsOfTheMeshInExponentForm) {
     EXPECT_EQ(eps_line.substr(0, 3), " 0.");
     EXPECT_EQ(eps_line[6], 'E');
     // The same mesh, asked again, gives the value the line holds to three digits.
-    const double eps = max_element_eps(kit, model);
+    const double eps = max_element_eps(user, model);
     EXPECT_GT(eps, 0.0);
     EXPECT_EQ(eps_line, format_exponent_field(eps, 10, 3));
     EXPECT_GT(model.n_elements, 0);  // stored by max_element_eps during the write

@@ -27,7 +27,7 @@ class SectionDatabase : public ModelFileTest {
     }
     void read(const std::string& database) {
         std::istringstream in(database);
-        read_section_database(kit, model, in);
+        read_section_database(user, tables, model, in);
     }
     std::vector<double> dimensions(int row) {
         std::vector<double> d;
@@ -43,9 +43,8 @@ const std::vector<double> ipe300 = {150, 10.7, 278.6, 7.1, 150, 10.7, 15};
 TEST_F(SectionDatabase, TheInstalledDatabaseHoldsIPE300) {
     put_section(1, "IPE300");
     put_section(2, "HEA200");
-    read_section_database(kit, model, std::filesystem::path(TARNOVEL_RESOURCES));
-    EXPECT_EQ(kit.current_dialog_id(), tab_dialog_id);
-    EXPECT_TRUE(presenter.boxes.empty()) << box_texts()[0];
+    read_section_database(user, tables, model, std::filesystem::path(TARNOVEL_RESOURCES));
+    EXPECT_TRUE(user.boxes.empty()) << box_texts()[0];
     EXPECT_EQ(dimensions(1), ipe300);
     EXPECT_EQ(real_cell(section_table, 5, 2), 170.0);  // HEA200: hw = 190 - 2 * 10
     EXPECT_EQ(model.n_sections, 2);
@@ -69,9 +68,9 @@ TEST_F(SectionDatabase, NamesWithLeadingBlanksCaseAndLength) {
     EXPECT_EQ(dimensions(6), (std::vector<double>{120, 9.8, 220.4, 6.2, 120, 9.8, 15}));
     EXPECT_EQ(dimensions(7), ipe200);  // the first record of a name wins
     EXPECT_EQ(box_texts(), std::vector<std::string>{not_found("Ipe200")});
-    EXPECT_EQ(presenter.boxes[0].caption, "Information");
-    EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::exclamation);
-    EXPECT_EQ(presenter.boxes[0].buttons, kit::Buttons::ok);
+    EXPECT_EQ(user.boxes[0].caption, "Information");
+    EXPECT_EQ(user.boxes[0].icon, kit::Icon::exclamation);
+    EXPECT_EQ(user.boxes[0].buttons, kit::Buttons::ok);
     // Column 1 and the name stay as they were.
     EXPECT_EQ(int_cell(section_table, 1, 1), 1);
     EXPECT_EQ(text_cell(section_table, 2, 1), "  IPE200       ");
@@ -84,7 +83,7 @@ TEST_F(SectionDatabase, TwoRowsOfTheSameNameBothGetTheValues) {
     read(small_database());
     EXPECT_EQ(dimensions(1), ipe300);
     EXPECT_EQ(dimensions(2), ipe300);
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(SectionDatabase, ARowWithAnEmptySecNoEndsTheRun) {
@@ -110,11 +109,10 @@ TEST_F(SectionDatabase, MissingFileChangesNothing) {
     put_section(1, "IPE300");
     model.n_sections = 5;
     const auto dir = std::filesystem::temp_directory_path() / "tarnovel_no_database_here";
-    read_section_database(kit, model, dir);
-    EXPECT_EQ(kit.current_dialog_id(), tab_dialog_id);
+    read_section_database(user, tables, model, dir);
     ASSERT_EQ(box_texts(), std::vector<std::string>{"Error when opening file PROFILE_MM.DAT"});
-    EXPECT_EQ(presenter.boxes[0].caption, "Error");
-    EXPECT_EQ(presenter.boxes[0].icon, kit::Icon::stop);
+    EXPECT_EQ(user.boxes[0].caption, "Error");
+    EXPECT_EQ(user.boxes[0].icon, kit::Icon::stop);
     EXPECT_FALSE(filled(section_table, 3, 1));
     EXPECT_EQ(model.n_sections, 5);
 }
@@ -123,7 +121,7 @@ TEST_F(SectionDatabase, ADirectoryOfThatNameIsNoDatabase) {
     const auto dir = std::filesystem::temp_directory_path() / "tarnovel_database_dir_test";
     std::filesystem::create_directories(dir / "Profile_mm.dat");
     put_section(1, "IPE300");
-    read_section_database(kit, model, dir);
+    read_section_database(user, tables, model, dir);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Error when opening file PROFILE_MM.DAT"});
     std::filesystem::remove_all(dir);
 }
@@ -148,11 +146,11 @@ TEST_F(SectionDatabase, CountsAndBrokenLayouts) {
     };
     for (const auto& c : cases) {
         next_action();
-        new_model(kit, model);
+        new_model(tables, model);
         put_section(1, "IPE300");
         read(c.database);
         if (c.found) {
-            EXPECT_TRUE(presenter.boxes.empty()) << c.database;
+            EXPECT_TRUE(user.boxes.empty()) << c.database;
             EXPECT_EQ(dimensions(1), ipe300) << c.database;
         } else {
             EXPECT_EQ(box_texts(), std::vector<std::string>{not_found("IPE300")}) << c.database;
