@@ -38,7 +38,7 @@ private:
 };
 
 class UserPort {
-public:
+  public:
     virtual ~UserPort() = default;
     // A modal message box; returns the user's answer.
     virtual Answer message_box(Buttons buttons, Icon icon, int default_button,

@@ -30,7 +30,8 @@ void InputTables::put_double(const TableInfo& table, int column, int row, double
     if (kit::Grid* g = grid(table)) g->put_double(column, row, value);
 }
 
-void InputTables::put_text(const TableInfo& table, int column, int row, const std::string& text) const {
+void InputTables::put_text(const TableInfo& table, int column, int row,
+                           const std::string& text) const {
     if (kit::Grid* g = grid(table)) g->put_text(column, row, text);
 }
 

@@ -17,7 +17,7 @@
 namespace tarnovel::testing {
 
 class KitTest : public ::testing::Test {
-protected:
+  protected:
     // Puts a row of numbers into a table; a NaN leaves its cell empty.
     void put_row(const TableInfo& table, int row, const std::vector<double>& values) {
         kit::Grid* grid = tables.grid(table);

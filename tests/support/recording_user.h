@@ -11,7 +11,7 @@
 namespace tarnovel::testing {
 
 class RecordingUser : public kit::UserPort {
-public:
+  public:
     kit::Answer message_box(kit::Buttons buttons, kit::Icon icon, int default_button,
                             const std::string& text, const std::string& caption) override {
         const kit::MessageBox box{buttons, icon, default_button, text, caption};

@@ -13,7 +13,7 @@ namespace tarnovel::testing {
 namespace {
 
 class ModelStatusTest : public KitTest {
-protected:
+  protected:
     void put_rows(const TableInfo& table, int n) {
         for (int r = 1; r <= n; ++r) put_row(table, r, {double(r)});
     }
@@ -45,15 +45,15 @@ TEST_F(ModelStatusTest, StatusShowsTheCountsAfterRenumberingInTheirFields) {
     const kit::ShownDialog& shown = presenter.dialogs[0];
     EXPECT_EQ(shown.id, model_status_dialog_id);
     EXPECT_EQ(current_while_shown, model_status_dialog_id);
-    EXPECT_EQ(shown.integers.at(status_beams_field), 4);  // beams
-    EXPECT_EQ(shown.integers.at(status_materials_field), 2);  // materials
-    EXPECT_EQ(shown.integers.at(status_sections_field), 1);  // sections
-    EXPECT_EQ(shown.integers.at(status_supports_field), 5);  // supports
+    EXPECT_EQ(shown.integers.at(status_beams_field), 4);         // beams
+    EXPECT_EQ(shown.integers.at(status_materials_field), 2);     // materials
+    EXPECT_EQ(shown.integers.at(status_sections_field), 1);      // sections
+    EXPECT_EQ(shown.integers.at(status_supports_field), 5);      // supports
     EXPECT_EQ(shown.integers.at(status_node_springs_field), 2);  // springs on nodes
     EXPECT_EQ(shown.integers.at(status_beam_springs_field), 1);  // springs on beams
-    EXPECT_EQ(shown.integers.at(status_node_loads_field), 3);  // loads on nodes
-    EXPECT_EQ(shown.integers.at(status_beam_loads_field), 6);  // loads on beams
-    EXPECT_TRUE(presenter.boxes.empty());   // no checks follow
+    EXPECT_EQ(shown.integers.at(status_node_loads_field), 3);    // loads on nodes
+    EXPECT_EQ(shown.integers.at(status_beam_loads_field), 6);    // loads on beams
+    EXPECT_TRUE(presenter.boxes.empty());                        // no checks follow
     EXPECT_FALSE(kit.is_loaded(model_status_dialog_id));
     EXPECT_EQ(column1(beam_table, 4), 4);
 }
@@ -63,8 +63,7 @@ TEST_F(ModelStatusTest, OnlyModelStatusShowsTheDialog) {
                         command_model_status}) {
         presenter.clear_records();
         run(command);
-        EXPECT_EQ(presenter.dialogs.size(), command == command_model_status ? 1u : 0u)
-            << command;
+        EXPECT_EQ(presenter.dialogs.size(), command == command_model_status ? 1u : 0u) << command;
     }
 }
 
