@@ -131,8 +131,12 @@ void add_input_table_dialogs(DialogMap& dialogs) {
     tabs.id = tarnovel::tab_dialog_id;
     tabs.width = 455;
     tabs.height = 201;
-    tabs.fields.push_back(make_field(tarnovel::tab_control_id, FieldKind::tab_control, "", 0, 0, 452, 200));
-    tabs.pages = {tarnovel::beams_page_id, tarnovel::materials_page_id, tarnovel::sections_page_id, tarnovel::supports_page_id, tarnovel::node_springs_page_id, tarnovel::beam_springs_page_id, tarnovel::node_loads_page_id, tarnovel::beam_loads_page_id};
+    tabs.fields.push_back(
+        make_field(tarnovel::tab_control_id, FieldKind::tab_control, "", 0, 0, 452, 200));
+    tabs.pages = {tarnovel::beams_page_id,        tarnovel::materials_page_id,
+                  tarnovel::sections_page_id,     tarnovel::supports_page_id,
+                  tarnovel::node_springs_page_id, tarnovel::beam_springs_page_id,
+                  tarnovel::node_loads_page_id,   tarnovel::beam_loads_page_id};
     register_dialog(std::move(tabs));
 }
 

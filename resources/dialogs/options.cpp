@@ -11,7 +11,8 @@ void add_options_dialog(DialogMap& dialogs) {
     d.caption = "Tarnovel Options";
     d.width = 196;
     d.height = 77;
-    FieldSpec language = make_field(tarnovel::help_language_field, FieldKind::choice, "", 101, 15, 80, 14);
+    FieldSpec language =
+        make_field(tarnovel::help_language_field, FieldKind::choice, "", 101, 15, 80, 14);
     language.entries = {"English", "German"};
     d.fields = {
         make_field(1003, FieldKind::label, "Help File Language", 7, 16, 85, 10),

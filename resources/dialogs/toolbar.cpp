@@ -187,9 +187,15 @@ ToolbarSpec make_main_toolbar() {
     t.id = tarnovel::main_toolbar_id;
     t.images = {blank_page(),        open_folder(),      diskette(),     two_diskettes(),
                 pocket_calculator(), information_sign(), question_sign()};
-    t.buttons = {button(tarnovel::command_new, 0), button(tarnovel::command_open, 1), button(tarnovel::command_save, 2),
-                 button(tarnovel::command_save_as, 3), separator(),      button(tarnovel::command_solve, 4),
-                 separator(),      button(tarnovel::command_model_status, 5), button(tarnovel::command_help, 6)};
+    t.buttons = {button(tarnovel::command_new, 0),
+                 button(tarnovel::command_open, 1),
+                 button(tarnovel::command_save, 2),
+                 button(tarnovel::command_save_as, 3),
+                 separator(),
+                 button(tarnovel::command_solve, 4),
+                 separator(),
+                 button(tarnovel::command_model_status, 5),
+                 button(tarnovel::command_help, 6)};
     t.palette = toolbar_palette();
     return t;
 }

@@ -47,7 +47,8 @@ void add_node_springs(kit::UserPort& user, Model& m, SymmetricBand& K) {
     }
 }
 
-void assemble_geometric(kit::UserPort& user, Model& m, const std::vector<double>& F, SymmetricBand& G) {
+void assemble_geometric(kit::UserPort& user, Model& m, const std::vector<double>& F,
+                        SymmetricBand& G) {
     for (int e = 1; e <= m.n_elements; ++e) {
         const ElementProperties p = element_properties(m, e);
         const BeamLoad q = element_beam_load(m, e);

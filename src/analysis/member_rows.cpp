@@ -26,9 +26,9 @@ void check_rows(kit::UserPort& user, Model& m, const char* entity, const char* w
         const long long p = number_of_row(i);
         if (p >= 1 && p <= limit) continue;
         user.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
-                        std::string(what) + format_integer_field(p, 5) + " of " + m.entity_name +
-                            " not defined",
-                        "ERROR");
+                         std::string(what) + format_integer_field(p, 5) + " of " + m.entity_name +
+                             " not defined",
+                         "ERROR");
         error_flag = true;
     }
 }

@@ -1,3 +1,5 @@
+#include "kit/grid.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
@@ -7,7 +9,6 @@
 #include <limits>
 #include <numeric>
 
-#include "kit/grid.h"
 #include "kit/text.h"
 
 namespace kit {

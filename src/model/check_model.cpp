@@ -96,11 +96,10 @@ void msg_count_mismatch(kit::UserPort& user, bool& error_flag, const std::string
 
 void msg_no_errors(kit::UserPort& user) {
     user.message_box(kit::Buttons::ok, kit::Icon::information, 1, "No Errors detected",
-                    "Information");
+                     "Information");
 }
 
-void check_model(kit::UserPort& user, InputTables tables, Model& m, int mode,
-                 bool& error_flag) {
+void check_model(kit::UserPort& user, InputTables tables, Model& m, int mode, bool& error_flag) {
     error_flag = false;
     sort_tables(tables);
     if (mode != check_mode_sort) count_and_renumber(tables, m);

@@ -23,8 +23,7 @@ enum CheckMode {
 
 // error_flag is set only when a check of check_mode_verify or check_mode_solve failed.
 // check_mode_status only counts: its caller shows the counts (the Model Status dialog).
-void check_model(kit::UserPort& user, InputTables tables, Model& model, int mode,
-                 bool& error_flag);
+void check_model(kit::UserPort& user, InputTables tables, Model& model, int mode, bool& error_flag);
 
 // A kind of item as entity_name holds it: blank-padded (or cut) to 15 characters.
 std::string padded_entity_name(std::string_view name);

@@ -32,8 +32,7 @@ void copy_beams(InputTables tables, Model& m) {
 void copy_supports(InputTables tables, Model& m) {
     m.support_data.zero();
     for (int i = 1; i <= m.n_supports; ++i)
-        for (int c = 1; c <= 8; ++c)
-            m.support_data(i, c) = tables.get_integer(support_table, c, i);
+        for (int c = 1; c <= 8; ++c) m.support_data(i, c) = tables.get_integer(support_table, c, i);
 }
 
 void copy_materials(InputTables tables, Model& m) {

@@ -24,22 +24,24 @@ struct TableInfo {
 };
 
 // In the order in which the model check treats them.
-inline constexpr TableInfo beam_table{beams_page_id, beams_grid_id, 4, 20, &Model::n_beams, true,
-                                      "BEAMS"};
-inline constexpr TableInfo material_table{materials_page_id, materials_grid_id, 4, 20,
-                                          &Model::n_materials, true, "MATERIALS"};
-inline constexpr TableInfo section_table{sections_page_id, sections_grid_id, 9, 20,
-                                         &Model::n_sections, true, "SECTIONS"};
-inline constexpr TableInfo support_table{supports_page_id, supports_grid_id, 8, 21,
-                                         &Model::n_supports, false, "SUPPORTS"};
-inline constexpr TableInfo node_spring_table{node_springs_page_id, node_springs_grid_id, 7, 21,
-                                             &Model::n_node_springs, false, "NODAL SPRINGS"};
-inline constexpr TableInfo beam_spring_table{beam_springs_page_id, beam_springs_grid_id, 7, 20,
-                                             &Model::n_beam_springs, false, "BEAM SPRINGS"};
-inline constexpr TableInfo node_load_table{node_loads_page_id, node_loads_grid_id, 5, 21,
-                                           &Model::n_node_loads, false, "NODAL LOADS"};
-inline constexpr TableInfo beam_load_table{beam_loads_page_id, beam_loads_grid_id, 4, 20,
-                                           &Model::n_beam_loads, false, "BEAM LOADS"};
+inline constexpr TableInfo beam_table{beams_page_id,   beams_grid_id, 4,      20,
+                                      &Model::n_beams, true,          "BEAMS"};
+inline constexpr TableInfo material_table{
+    materials_page_id, materials_grid_id, 4, 20, &Model::n_materials, true, "MATERIALS"};
+inline constexpr TableInfo section_table{
+    sections_page_id, sections_grid_id, 9, 20, &Model::n_sections, true, "SECTIONS"};
+inline constexpr TableInfo support_table{
+    supports_page_id, supports_grid_id, 8, 21, &Model::n_supports, false, "SUPPORTS"};
+inline constexpr TableInfo node_spring_table{
+    node_springs_page_id, node_springs_grid_id, 7, 21, &Model::n_node_springs, false,
+    "NODAL SPRINGS"};
+inline constexpr TableInfo beam_spring_table{
+    beam_springs_page_id, beam_springs_grid_id, 7, 20, &Model::n_beam_springs, false,
+    "BEAM SPRINGS"};
+inline constexpr TableInfo node_load_table{
+    node_loads_page_id, node_loads_grid_id, 5, 21, &Model::n_node_loads, false, "NODAL LOADS"};
+inline constexpr TableInfo beam_load_table{
+    beam_loads_page_id, beam_loads_grid_id, 4, 20, &Model::n_beam_loads, false, "BEAM LOADS"};
 
 inline constexpr TableInfo all_tables[] = {beam_table,        material_table,    section_table,
                                            support_table,     node_spring_table, beam_spring_table,
@@ -49,7 +51,7 @@ inline constexpr TableInfo all_tables[] = {beam_table,        material_table,   
 // while the grids stay where they are (in the kit's page dialogs, or in StandaloneTables).
 // A missing grid reads as empty and takes no values, as a table of a page that is not loaded.
 class InputTables {
-public:
+  public:
     InputTables() = default;
     explicit InputTables(const std::array<kit::Grid*, 8>& grids) : grids_(grids) {}
 
@@ -67,20 +69,20 @@ public:
     void sort(const TableInfo& table, int column) const;
     int row_capacity(const TableInfo& table) const;
 
-private:
+  private:
     std::array<kit::Grid*, 8> grids_{};
 };
 
 // Grids of their own, made from the table pages' resource definitions, for a model without
 // windows (the tests and the command-line tools).
 class StandaloneTables {
-public:
+  public:
     StandaloneTables();
     StandaloneTables(const StandaloneTables&) = delete;
     StandaloneTables& operator=(const StandaloneTables&) = delete;
     InputTables tables() { return tables_; }
 
-private:
+  private:
     std::vector<kit::Grid> grids_;
     InputTables tables_;
 };

@@ -56,15 +56,15 @@ bool unusual_flange(bool present, double r, double t, double tw) {
 
 void msg_section_data(kit::UserPort& user, bool& error_flag, int isec) {
     user.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
-                    "Incorrect data section No. " + format_integer_field(isec, 5), "ERROR");
+                     "Incorrect data section No. " + format_integer_field(isec, 5), "ERROR");
     error_flag = true;
 }
 
 void msg_flange_ratio(kit::UserPort& user, int isec) {
-    user.message_box(kit::Buttons::ok, kit::Icon::information, 1,
-                    "Ratio tflange/tw out of Limits - Section No. " +
-                        format_integer_field(isec, 3) + "  ",
-                    "WARNING");
+    user.message_box(
+        kit::Buttons::ok, kit::Icon::information, 1,
+        "Ratio tflange/tw out of Limits - Section No. " + format_integer_field(isec, 3) + "  ",
+        "WARNING");
 }
 
 void section_properties(kit::UserPort& user, Model& m, int isec, bool& error_flag) {
@@ -100,7 +100,8 @@ void section_properties(kit::UserPort& user, Model& m, int isec, bool& error_fla
     if (r > eps) {
         if (T) It += fillet_junction(r, to, tw);
         if (B) It += fillet_junction(r, tu, tw);
-        if (unusual_flange(T, r, to, tw) || unusual_flange(B, r, tu, tw)) msg_flange_ratio(user, isec);
+        if (unusual_flange(T, r, to, tw) || unusual_flange(B, r, tu, tw))
+            msg_flange_ratio(user, isec);
     }
 
     const double hs = hw + (to + tu) / 2;

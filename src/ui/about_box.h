@@ -7,7 +7,6 @@
 
 namespace tarnovel {
 
-
 // The version, " - " and the date: "1.20 - 20140621".
 std::string about_version_text(const std::string& version_text);
 

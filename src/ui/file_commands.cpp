@@ -22,7 +22,9 @@ ModelFileContext file_context(Program& program) {
     context.open_file_name = program.open_file_name;
     context.save_file_name = program.save_file_name;
     context.version_text = program.version_text;
-    context.largest_element_eps = [&program] { return max_element_eps(program.kit, program.model); };
+    context.largest_element_eps = [&program] {
+        return max_element_eps(program.kit, program.model);
+    };
     context.eps_t_limit_read = [&program](double limit) {
         program.kit.select_dialog(system_view_dialog_id);
         program.kit.put_double(eps_t_field, limit);

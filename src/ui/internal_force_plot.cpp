@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "analysis/mesh.h"
-#include "ui/result_graph.h"
 #include "resources/resource_ids.h"
+#include "ui/result_graph.h"
 
 namespace tarnovel {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "analysis/mesh.h"
-#include "ui/result_graph.h"
 #include "resources/resource_ids.h"
+#include "ui/result_graph.h"
 
 namespace tarnovel {
 namespace {

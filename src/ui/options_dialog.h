@@ -5,7 +5,6 @@
 
 namespace tarnovel {
 
-
 // Shows the Options dialog, its list starting at "English", and waits for "OK" (the
 // chosen entry becomes help_language) or "Cancel" (help_language unchanged); every other
 // event is dropped.

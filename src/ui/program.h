@@ -7,8 +7,8 @@
 #include "analysis/solve_results.h"
 #include "kit/kit.h"
 #include "model/model.h"
-#include "version.h"
 #include "resources/resource_ids.h"
+#include "version.h"
 
 namespace tarnovel {
 

@@ -1,9 +1,9 @@
 #include "ui/results_dialog.h"
 
 #include "analysis/mesh.h"
+#include "resources/resource_ids.h"
 #include "ui/internal_force_plot.h"
 #include "ui/mode_shape_plot.h"
-#include "resources/resource_ids.h"
 
 namespace tarnovel {
 namespace {

@@ -9,7 +9,6 @@
 
 namespace tarnovel {
 
-
 // The current directory, or "" when it cannot be taken or is longer than 256 characters.
 std::string take_start_dir();
 

@@ -8,7 +8,6 @@
 
 namespace tarnovel {
 
-
 // The picture file of a tab page by its dialog id; "Tarnovel_Default.png" for any id that
 // is no page (0 at start-up).
 std::string page_picture_name(int page_id);

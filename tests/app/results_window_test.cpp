@@ -25,9 +25,9 @@
 #include "model/floating_point.h"
 #include "model/input_tables.h"
 #include "model/io/model_file_io.h"
-#include "ui/results_dialog.h"
 #include "resources/resource_ids.h"
 #include "ui/input_table_pages.h"
+#include "ui/results_dialog.h"
 
 namespace tarnovel {
 namespace {

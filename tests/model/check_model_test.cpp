@@ -30,9 +30,7 @@ class CheckModelTest : public HeadlessTest {
         for (int r = 1; r <= n; ++r) put_row(table, r, {double(r)});
     }
 
-    int column1(const TableInfo& table, int row) {
-        return tables.get_integer(table, 1, row);
-    }
+    int column1(const TableInfo& table, int row) { return tables.get_integer(table, 1, row); }
 
     // Empties the eight tables and forgets the recorded boxes and dialogs.
     void new_model_tables() {

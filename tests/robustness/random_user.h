@@ -14,12 +14,12 @@
 #include <string>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 #include "robustness/model_checks.h"
 #include "robustness/saved_file_check.h"
 #include "robustness/step_watchdog.h"
 #include "robustness/tables_snapshot.h"
 #include "robustness/user_moves.h"
-#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 
@@ -227,7 +227,8 @@ inline kit::Event RandomUser::wait_event(kit::Kit& kit) {
                 expect_save(open_file_name_);
             if (move.event.value1 == solve_command) {
                 const double limit =
-                    model_ != nullptr ? model_->eps_t_limit : kit.dialog(system_view_dialog_id)->field(eps_t_field)->real;
+                    model_ != nullptr ? model_->eps_t_limit
+                                      : kit.dialog(system_view_dialog_id)->field(eps_t_field)->real;
                 solved_tables_ = tables_as_model_file(kit, limit);
             }
         }

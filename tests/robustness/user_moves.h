@@ -8,11 +8,11 @@
 #include "kit/kit.h"
 #include "model/input_tables.h"
 #include "model/model.h"
+#include "resources/resource_ids.h"
 #include "robustness/model_checks.h"
 #include "robustness/user_files.h"
 #include "robustness/user_texts.h"
 #include "robustness/valid_rows.h"
-#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 
@@ -138,7 +138,9 @@ inline Move pane_button(UserContext& u) {
         move.what = what + "Refresh";
         return move;
     }
-    if (k < 70) return {"Read Database", {kit::event_push_button, sections_page_id, button_read_database, 0}};
+    if (k < 70)
+        return {"Read Database",
+                {kit::event_push_button, sections_page_id, button_read_database, 0}};
     return {"Plot Section", {kit::event_push_button, sections_page_id, button_plot_section, 0}};
 }
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "kit/headless.h"
-#include "ui/main_program.h"
 #include "resources/resource_ids.h"
+#include "ui/main_program.h"
 
 namespace tarnovel::testing {
 

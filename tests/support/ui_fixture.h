@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "kit_fixture.h"
-#include "ui/program.h"
 #include "resources/resource_ids.h"
+#include "ui/program.h"
 
 namespace tarnovel::testing {
 

@@ -1,11 +1,11 @@
 // The small dialogs: About, the terms of use, Options with Help, and the picture pane.
+#include "resources/resource_ids.h"
 #include "support/program_fixture.h"
 #include "ui/about_box.h"
 #include "ui/help_document.h"
 #include "ui/options_dialog.h"
 #include "ui/tab_picture.h"
 #include "ui/terms_of_use.h"
-#include "resources/resource_ids.h"
 #include "version.h"
 
 namespace tarnovel::testing {
@@ -44,14 +44,15 @@ TEST_F(DialogTest, TermsOfUseReturnWhichButtonWasPressed) {
 }
 
 TEST_F(DialogTest, TermsOfUseTakeAndDropEveryOtherEvent) {
-    const kit::Event others[] = {{kit::event_command, 0, command_exit, 0},
-                                 {kit::event_close_request, 0, 0, 0},
-                                 {kit::event_push_button, system_view_dialog_id, button_refresh, 0},
-                                 {kit::event_push_button, terms_dialog_id, 3, 0},
-                                 {kit::event_expose, 5, 0, 0},
-                                 {kit::event_tab_change, tab_dialog_id, beams_page_id, sections_page_id},
-                                 {1, 0, 1, 0},
-                                 {4, 0, 2, 0}};
+    const kit::Event others[] = {
+        {kit::event_command, 0, command_exit, 0},
+        {kit::event_close_request, 0, 0, 0},
+        {kit::event_push_button, system_view_dialog_id, button_refresh, 0},
+        {kit::event_push_button, terms_dialog_id, 3, 0},
+        {kit::event_expose, 5, 0, 0},
+        {kit::event_tab_change, tab_dialog_id, beams_page_id, sections_page_id},
+        {1, 0, 1, 0},
+        {4, 0, 2, 0}};
     for (const kit::Event& e : others) presenter.push_event(e);
     presenter.push_event({kit::event_push_button, terms_dialog_id, 2, 0});
     presenter.push_event({kit::event_push_button, terms_dialog_id, 1, 0});
@@ -83,11 +84,16 @@ TEST_F(DialogTest, TabPictureByPage) {
     kit.load_dialog(system_view_dialog_id);
     for (const Case& c : cases) {
         kit.select_dialog(system_view_dialog_id);
-        for (int field : {1061, 1062, 1124}) kit.dialog(picture_pane_dialog_id)->surface(field)->items.clear();
+        for (int field : {1061, 1062, 1124})
+            kit.dialog(picture_pane_dialog_id)->surface(field)->items.clear();
         show_tab_picture(program, c.page);
-        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, page_picture_field), in_dir(c.picture)) << c.page;
-        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, first_logo_field), in_dir("unilogo.png")) << c.page;
-        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, second_logo_field), in_dir("welmlogo.png")) << c.page;
+        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, page_picture_field), in_dir(c.picture))
+            << c.page;
+        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, first_logo_field), in_dir("unilogo.png"))
+            << c.page;
+        EXPECT_EQ(last_image(kit, picture_pane_dialog_id, second_logo_field),
+                  in_dir("welmlogo.png"))
+            << c.page;
         EXPECT_EQ(kit.current_dialog_id(), picture_pane_dialog_id);
     }
 }

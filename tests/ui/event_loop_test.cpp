@@ -108,7 +108,8 @@ const RedrawCase redraw_cases[] = {
      false},
     {"repaint of the main window", [](LoopTest& t) { t.repaint_main_window(); }, false},
     {"resize of the main window", [](LoopTest& t) { t.repaint_main_window(8); }, false},
-    {"repaint of the picture pane", [](LoopTest& t) { t.repaint_pane(picture_pane_dialog_id); }, false},
+    {"repaint of the picture pane", [](LoopTest& t) { t.repaint_pane(picture_pane_dialog_id); },
+     false},
     {"tab change", [](LoopTest& t) { t.show_page(sections_page_id); }, false},
     {"Open", [](LoopTest& t) { t.open_model(t.model_path); }, true},
     {"Refresh", [](LoopTest& t) { t.button(button_refresh); }, true},
@@ -130,8 +131,10 @@ const RedrawCase redraw_cases[] = {
          t.command(command_solve);
      },
      true},
-    {"repaint of the system pane", [](LoopTest& t) { t.repaint_pane(system_view_dialog_id); }, true},
-    {"resize of the system pane", [](LoopTest& t) { t.repaint_pane(system_view_dialog_id, 8); }, true},
+    {"repaint of the system pane", [](LoopTest& t) { t.repaint_pane(system_view_dialog_id); },
+     true},
+    {"resize of the system pane", [](LoopTest& t) { t.repaint_pane(system_view_dialog_id, 8); },
+     true},
     {"repaint of the tab pane", [](LoopTest& t) { t.repaint_pane(tab_dialog_id); }, true},
     {"resize of the tab pane", [](LoopTest& t) { t.repaint_pane(tab_dialog_id, 8); }, true},
 };
@@ -157,10 +160,14 @@ TEST_P(RefreshTest, TakesTheFieldAtLeastOneHundredthAndShowsItWithThreeDecimals)
     edit_field(system_view_dialog_id, eps_t_field, GetParam().typed);
     button(button_refresh);
     probe([](kit::Kit& k) { EXPECT_EQ(k.current_dialog_id(), system_view_dialog_id); });
-    probe([this](kit::Kit& k) { EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, GetParam().shown); });
+    probe([this](kit::Kit& k) {
+        EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, GetParam().shown);
+    });
     // The setting lasts: a later repaint draws with it.
     repaint_pane(tab_dialog_id);
-    probe([this](kit::Kit& k) { EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, GetParam().shown); });
+    probe([this](kit::Kit& k) {
+        EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, GetParam().shown);
+    });
     EXPECT_EQ(run(), 0);
 }
 
@@ -195,8 +202,10 @@ TEST_P(PicturePaneRepaintTest, LoadsTheSystemPictureWithoutTheLogos) {
     repaint_pane(picture_pane_dialog_id, GetParam());
     probe([&, this](kit::Kit& k) {
         EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir("system.png"));
-        EXPECT_EQ(surface_revision(k, picture_pane_dialog_id, first_logo_field), logo_revisions[0]) << "first logo reloaded";
-        EXPECT_EQ(surface_revision(k, picture_pane_dialog_id, second_logo_field), logo_revisions[1]) << "second logo reloaded";
+        EXPECT_EQ(surface_revision(k, picture_pane_dialog_id, first_logo_field), logo_revisions[0])
+            << "first logo reloaded";
+        EXPECT_EQ(surface_revision(k, picture_pane_dialog_id, second_logo_field), logo_revisions[1])
+            << "second logo reloaded";
     });
     EXPECT_EQ(run(), 0);
 }
@@ -223,9 +232,14 @@ TEST_F(LoopTest, TabChangeShowsThePagePictureAndTheLogos) {
         });
         show_page(c.page);
         probe([&logo_revisions, i, c, this](kit::Kit& k) {
-            EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir(c.picture)) << c.page;
-            EXPECT_GT(surface_revision(k, picture_pane_dialog_id, first_logo_field), logo_revisions[i]) << c.page;
-            EXPECT_EQ(last_image(k, picture_pane_dialog_id, second_logo_field), in_dir("welmlogo.png")) << c.page;
+            EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir(c.picture))
+                << c.page;
+            EXPECT_GT(surface_revision(k, picture_pane_dialog_id, first_logo_field),
+                      logo_revisions[i])
+                << c.page;
+            EXPECT_EQ(last_image(k, picture_pane_dialog_id, second_logo_field),
+                      in_dir("welmlogo.png"))
+                << c.page;
         });
     }
     EXPECT_EQ(run(), 0);
@@ -327,10 +341,10 @@ TEST_P(EndTest, EndsAtOnceWithStatusZeroWithoutAQuestion) {
     EXPECT_EQ(file_text(model_path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, EndTest,
-                         ::testing::Values(EndCase{"Exit", {kit::event_command, 0, command_exit, 0}},
-                                           EndCase{"close request",
-                                                   {kit::event_close_request, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Events, EndTest,
+    ::testing::Values(EndCase{"Exit", {kit::event_command, 0, command_exit, 0}},
+                      EndCase{"close request", {kit::event_close_request, 0, 0, 0}}));
 
 TEST_F(LoopTest, ReadDatabaseReadsTheStartDirectoryWhereverTheFileDialogWent) {
     write_pictures();

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "support/kit_fixture.h"
 #include "ui/section_drawing.h"
-#include "resources/resource_ids.h"
 
 namespace tarnovel {
 namespace {
@@ -28,9 +28,10 @@ constexpr int dialog_id = plot_section_dialog_id, drawing = section_drawing_fiel
 constexpr int ok = plot_ok_button, cancel = plot_cancel_button;
 
 // The value fields with the texts they show when the dialog is loaded.
-const std::map<int, std::string> initial_texts = {{plot_name_field, ""},     {plot_height_field, "0.00"}, {plot_area_field, "0.00"},
-                                                  {plot_iy_field, "0.0"},  {plot_iz_field, "0.0"},  {plot_iw_field, "0.00"},
-                                                  {plot_it_field, "0.00"}, {plot_zs_field, "0.00"}, {plot_zm_field, "0.00"}};
+const std::map<int, std::string> initial_texts = {
+    {plot_name_field, ""},   {plot_height_field, "0.00"}, {plot_area_field, "0.00"},
+    {plot_iy_field, "0.0"},  {plot_iz_field, "0.0"},      {plot_iw_field, "0.00"},
+    {plot_it_field, "0.00"}, {plot_zs_field, "0.00"},     {plot_zm_field, "0.00"}};
 
 struct Dims {
     double bo, to, hw, tw, bu, tu, r;
@@ -167,7 +168,7 @@ TEST_F(PlotSectionTest, FieldsShowTheSingleValuesInTheirDisplayForms) {
         const char* text;
     };
     const Case cases[] = {
-        {sec_A, 5380, plot_area_field, "53.80"},       {sec_Iw, 1.25e11, plot_iw_field, "0.125E+06"},
+        {sec_A, 5380, plot_area_field, "53.80"},     {sec_Iw, 1.25e11, plot_iw_field, "0.125E+06"},
         {sec_Iw, 0, plot_iw_field, "0.00"},          {sec_Iw, 3.0e6, plot_iw_field, "3.00"},
         {sec_Iw, 3.0e9, plot_iw_field, "0.300E+04"}, {sec_Iy, 123456789, plot_iy_field, "12345.7"},
         {sec_It, 4321, plot_it_field, "0.43"},       {sec_zs, 150, plot_zs_field, "15.00"},

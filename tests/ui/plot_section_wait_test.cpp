@@ -37,16 +37,16 @@ TEST_F(PlotSectionWaitTest, MainWindowCommandsAndButtonsDoNothingWhileItIsShown)
         boxes = presenter.boxes.size();
         modal = presenter.dialogs.size();
     });
-    command(command_new);  // New
-    command(command_open);  // Open
-    command(command_save_as);  // Save As
+    command(command_new);           // New
+    command(command_open);          // Open
+    command(command_save_as);       // Save As
     command(command_model_status);  // Model Status
-    command(command_about);  // About
-    command(command_options);  // Options
-    command(command_solve);  // Solve
-    command(command_exit);  // Exit
-    button(button_refresh);    // Refresh
-    button(button_read_database);    // Read Database
+    command(command_about);         // About
+    command(command_options);       // Options
+    command(command_solve);         // Solve
+    command(command_exit);          // Exit
+    button(button_refresh);         // Refresh
+    button(button_read_database);   // Read Database
     button(plot_section_button);
     repaint_pane(system_view_dialog_id);
     repaint_pane(tab_dialog_id, kit::event_resize);

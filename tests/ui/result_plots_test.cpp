@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 #include "support/solve_fixture.h"
 #include "ui/internal_force_plot.h"
 #include "ui/mode_shape_plot.h"
-#include "resources/resource_ids.h"
 
 namespace tarnovel::testing {
 namespace {
 
-constexpr int dialog_117 = results_dialog_id, upper = mode_shape_field, lower = internal_force_field;
+constexpr int dialog_117 = results_dialog_id, upper = mode_shape_field,
+              lower = internal_force_field;
 constexpr int lt_v = box_v, lt_phi_x = box_phi_x;
 
 TEST(ModeScale, TheDeflectionsRangeOverTheModesRangeAtLeastOne) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/program_fixture.h"
 #include "resources/resource_ids.h"
+#include "support/program_fixture.h"
 
 namespace tarnovel::testing {
 namespace {
@@ -171,7 +171,7 @@ TEST_F(ResultsRunTest, ChoicesTakeEffectOnlyAtRefresh) {
 
 TEST_F(ResultsRunTest, ABoxThatIsNotAvailableIsClearedAgainAndDrawsNothing) {
     solve_model_file();
-    click_box(box_w, true);  // "N.A." while LT is chosen
+    click_box(box_w, true);      // "N.A." while LT is chosen
     click_box(box_phi_x, true);  // LT phi_x
     results_button(refresh);
     probe([](kit::Kit& k) {

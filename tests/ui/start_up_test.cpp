@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "support/program_fixture.h"
 #include "resources/resource_ids.h"
+#include "support/program_fixture.h"
 #include "version.h"
 
 namespace tarnovel::testing {
@@ -78,7 +78,8 @@ TEST_F(StartUpTest, RefusedTermsEndTheProgramBeforeAnyDrawing) {
     write_pictures();
     probe([](kit::Kit& k) {
         EXPECT_EQ(k.current_dialog_id(), terms_dialog_id);
-        EXPECT_EQ(surface_revision(k, system_view_dialog_id, system_view_field), 0) << "drawn before the terms";
+        EXPECT_EQ(surface_revision(k, system_view_dialog_id, system_view_field), 0)
+            << "drawn before the terms";
         EXPECT_FALSE(k.dialog(system_view_dialog_id)->field(box_support_symbols)->checked);
     });
     button(2);
@@ -99,16 +100,17 @@ TEST_F(StartUpTest, RefusedTermsEndTheProgramBeforeAnyDrawing) {
 
 TEST_F(StartUpTest, TheTermsDropEveryOtherEventUntilAccepted) {
     write_pictures();
-    command(command_exit);                             // Exit, dropped
+    command(command_exit);                      // Exit, dropped
     push({kit::event_close_request, 0, 0, 0});  // dropped
-    button(button_refresh);                               // Refresh, dropped
-    repaint_pane(picture_pane_dialog_id);                          // dropped
+    button(button_refresh);                     // Refresh, dropped
+    repaint_pane(picture_pane_dialog_id);       // dropped
     accept_terms();
     probe([this](kit::Kit& k) {
         EXPECT_FALSE(k.is_loaded(terms_dialog_id));
         EXPECT_NE(window_of_kind(k, WindowKind::main), nullptr);
         // The repaint of the picture pane did not reach the event loop.
-        EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir("Tarnovel_Default.png"));
+        EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field),
+                  in_dir("Tarnovel_Default.png"));
     });
     EXPECT_EQ(run(), 0);
 }
@@ -119,7 +121,8 @@ TEST_F(StartUpTest, SplashShowsItsPictureForTwoSecondsInAHiddenRootWindow) {
     presenter.on_pause = [&](kit::Kit& k) {
         ++pauses_seen;
         EXPECT_TRUE(k.is_loaded(splash_dialog_id));
-        EXPECT_EQ(last_image(k, splash_dialog_id, splash_picture_field), in_dir("Tarnovel_Start.png"));
+        EXPECT_EQ(last_image(k, splash_dialog_id, splash_picture_field),
+                  in_dir("Tarnovel_Start.png"));
         const kit::Window* root = window_of_kind(k, WindowKind::root);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->flags, kit::window_hidden);
@@ -138,7 +141,9 @@ TEST_F(StartUpTest, SplashShowsItsPictureForTwoSecondsInAHiddenRootWindow) {
 }
 
 TEST_F(StartUpTest, MissingSplashPictureStillPausesTwoSeconds) {
-    presenter.on_pause = [](kit::Kit& k) { EXPECT_EQ(last_image(k, splash_dialog_id, splash_picture_field), ""); };
+    presenter.on_pause = [](kit::Kit& k) {
+        EXPECT_EQ(last_image(k, splash_dialog_id, splash_picture_field), "");
+    };
     accept_terms();
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(presenter.pauses, std::vector<int>{2000});
@@ -218,7 +223,8 @@ TEST_F(StartUpTest, ThreePanesHoldTheSystemViewTheTablesAndThePictures) {
 TEST_F(StartUpTest, PicturePaneShowsTheDefaultPictureAndTheLogosBeforeTheTerms) {
     write_pictures();
     probe([this](kit::Kit& k) {
-        EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field), in_dir("Tarnovel_Default.png"));
+        EXPECT_EQ(last_image(k, picture_pane_dialog_id, page_picture_field),
+                  in_dir("Tarnovel_Default.png"));
         EXPECT_EQ(last_image(k, picture_pane_dialog_id, first_logo_field), in_dir("unilogo.png"));
         EXPECT_EQ(last_image(k, picture_pane_dialog_id, second_logo_field), in_dir("welmlogo.png"));
     });
@@ -230,7 +236,8 @@ TEST_F(StartUpTest, FirstDrawingWithTheFourDefaultDisplayOptions) {
     write_pictures();
     accept_terms();
     probe([](kit::Kit& k) {
-        EXPECT_GT(surface_revision(k, system_view_dialog_id, system_view_field), 0) << "no first drawing";
+        EXPECT_GT(surface_revision(k, system_view_dialog_id, system_view_field), 0)
+            << "no first drawing";
         const kit::Dialog* view = k.dialog(system_view_dialog_id);
         ASSERT_NE(view, nullptr);
         const std::set<int> on = {1047, 1031, 1048, 1057};

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ui_fixture.h"
 #include "resources/resource_ids.h"
+#include "support/ui_fixture.h"
 
 namespace tarnovel {
 namespace {
@@ -78,7 +78,8 @@ TEST_F(SystemViewTest, StartUpPictureShowsMemberCrossesPyramidsPointAndNdivNumbe
     EXPECT_FLOAT_EQ(member_line.view.x2, 5500);
     EXPECT_EQ(member_line.view.y1, -50);
     EXPECT_EQ(member_line.view.y2, 50);
-    const kit::PixelSize pixels = presenter.field_pixels(kit, system_view_dialog_id, system_drawing_field);
+    const kit::PixelSize pixels =
+        presenter.field_pixels(kit, system_view_dialog_id, system_drawing_field);
     ASSERT_GT(pixels.height, 0);
     EXPECT_NEAR(py(), 100.0 / pixels.height, 1e-4);
 

@@ -3,9 +3,10 @@
 namespace tarnovel {
 namespace {
 
-void file_box(kit::UserPort& user, const char* text, std::string_view file_name, const char* caption) {
+void file_box(kit::UserPort& user, const char* text, std::string_view file_name,
+              const char* caption) {
     user.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
-                    std::string(text) + '\r' + trimmed_file_name(file_name), caption);
+                     std::string(text) + '\r' + trimmed_file_name(file_name), caption);
 }
 
 }  // namespace

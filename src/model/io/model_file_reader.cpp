@@ -19,7 +19,6 @@ namespace {
 
 using namespace model_file;
 
-
 constexpr std::size_t max_fields = 9;
 
 // The version number compared in single precision with 1.1, as the program always has.
@@ -135,7 +134,7 @@ bool ModelFileReader::read_record(const Block& block, int row) {
                 break;
             case Form::text:
                 tables_.put_text(table, field.column, row,
-                                   format_text_field(items[i].text, name_length));
+                                 format_text_field(items[i].text, name_length));
                 break;
         }
     }

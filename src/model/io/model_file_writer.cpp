@@ -14,15 +14,15 @@ namespace {
 
 using namespace model_file;
 
-std::string section_name_field(InputTables tables, const TableInfo& table,
-                               const Field& field, int row) {
+std::string section_name_field(InputTables tables, const TableInfo& table, const Field& field,
+                               int row) {
     const std::string name = tables.get_text(table, field.column, row, field.width);
     if (trimmed_length(name) == 0) return format_text_field(blank_name, field.width);
     return format_text_field(name, field.width);
 }
 
-std::string number_field(InputTables tables, const TableInfo& table, const Field& field,
-                         int row, bool first) {
+std::string number_field(InputTables tables, const TableInfo& table, const Field& field, int row,
+                         bool first) {
     // The first cell of a counted row always holds data; the others may be empty.
     const bool filled = first || tables.holds_data(table, field.column, row);
     if (field.form == Form::integer) {
@@ -30,8 +30,7 @@ std::string number_field(InputTables tables, const TableInfo& table, const Field
                                        : static_cast<long long>(field.empty_value);
         return format_integer_field(value, field.width);
     }
-    const double value =
-        filled ? tables.get_double(table, field.column, row) : field.empty_value;
+    const double value = filled ? tables.get_double(table, field.column, row) : field.empty_value;
     return format_fixed_field(value, field.width, field.decimals);
 }
 
@@ -72,8 +71,8 @@ bool write_block(InputTables tables, Model& model, LineSink& sink, const Block& 
 }  // namespace
 
 bool write_model_file(kit::UserPort& user, InputTables tables, Model& model, LineSink& sink,
-                      std::string_view version_text,
-                      const LocalDate& date, const LargestElementEps& largest_element_eps) {
+                      std::string_view version_text, const LocalDate& date,
+                      const LargestElementEps& largest_element_eps) {
     if (!write_header(sink, version_text, date)) return false;
     bool error_flag = false;
     check_model(user, tables, model, check_mode_sort, error_flag);

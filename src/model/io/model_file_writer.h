@@ -25,7 +25,7 @@ using LargestElementEps = std::function<double()>;
 // refuses and returns false; a failure in the header comes before the sort, so the tables
 // are then unchanged.
 bool write_model_file(kit::UserPort& user, InputTables tables, Model& model, LineSink& sink,
-                      std::string_view version_text,
-                      const LocalDate& date, const LargestElementEps& largest_element_eps);
+                      std::string_view version_text, const LocalDate& date,
+                      const LargestElementEps& largest_element_eps);
 
 }  // namespace tarnovel

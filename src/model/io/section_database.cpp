@@ -72,7 +72,7 @@ void read_section_database(kit::UserPort& user, InputTables tables, Model& model
             put_dimensions(tables, row, *found);
         } else {
             user.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
-                            "None Standard Section " + name, "Information");
+                             "None Standard Section " + name, "Information");
         }
     }
 }
@@ -86,7 +86,7 @@ void read_section_database(kit::UserPort& user, InputTables tables, Model& model
     if (std::filesystem::is_regular_file(path, error)) database.open(path, std::ios::binary);
     if (!database.is_open()) {
         user.message_box(kit::Buttons::ok, kit::Icon::stop, 1,
-                        "Error when opening file PROFILE_MM.DAT", "Error");
+                         "Error when opening file PROFILE_MM.DAT", "Error");
         return;
     }
     read_section_database(user, tables, model, database);

@@ -9,10 +9,10 @@
 
 #include "analysis/mesh.h"
 #include "model/fill_model_arrays.h"
+#include "model/io/fortran_output.h"
 #include "model/io/line_sink.h"
 #include "model/io/local_date.h"
 #include "model/io/model_file_reader.h"
-#include "model/io/fortran_output.h"
 #include "model/io/model_file_writer.h"
 #include "support/headless_fixture.h"
 
@@ -57,9 +57,7 @@ class ModelFileTest : public HeadlessTest {
     bool filled(const TableInfo& table, int column, int row) {
         return tables.holds_data(table, column, row);
     }
-    int rows_in_use(const TableInfo& table) {
-        return table_row_count(tables, table);
-    }
+    int rows_in_use(const TableInfo& table) { return table_row_count(tables, table); }
     void put_name(int row, const std::string& name) {
         tables.put_text(section_table, 2, row, name);
     }
