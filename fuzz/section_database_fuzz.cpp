@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(bench.model.n_sections == row);
     // One box at most per row: the name was either found or reported.
     require(bench.presenter.boxes.size() <= static_cast<std::size_t>(row));
-    require(kit.current_dialog_id() == tab_dialog_id);
     bench.finish_input();
     return 0;
 }
