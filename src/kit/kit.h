@@ -1,7 +1,8 @@
 // The GUI-kit layer: dialogs loaded from resources with their fields and grids, modal
 // message boxes and dialogs, and the cursor. The kit keeps every value (cells, fields,
 // check states) itself; a Presenter only shows it and takes the user's answers, so the
-// model and the analysis run the same with the headless presenter of the tests.
+// program runs the same with the headless presenter of the tests. The model and the
+// analysis see only the kit's UserPort (kit/user_port.h) and the grids (kit/grid.h).
 #pragma once
 
 #include <array>

@@ -27,7 +27,7 @@ struct ModelFileContext {
     std::string save_file_name;
     std::string version_text = tarnovel::version_text;  // the version (4 characters), then its date
     std::function<LocalDate()> today = local_date_today;
-    // Save: the largest element eps_T of the model's mesh (max_element_eps).
+    // Save: the largest element eps_T of the model's mesh (max_element_eps); Save needs it.
     LargestElementEps largest_element_eps;
     // Open: receives the file's eps_T limit for the "maximum eps_T" field.
     EpsTLimitRead eps_t_limit_read;
