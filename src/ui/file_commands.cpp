@@ -33,8 +33,8 @@ ModelFileContext file_context(Program& program) {
 }
 
 bool write_model_file(Program& program) {
-    return model_file_io(program.kit, kit_input_tables(program.kit), program.model,
-                         file_mode_write, file_context(program));
+    return model_file_io(program.kit, kit_input_tables(program.kit), program.model, file_mode_write,
+                         file_context(program));
 }
 
 }  // namespace

@@ -18,10 +18,10 @@
 #include "kit/qt/qt_test_support.h"
 #include "model/floating_point.h"
 #include "model/input_tables.h"
-#include "ui/plot_section.h"
-#include "ui/program.h"
 #include "resources/resource_ids.h"
 #include "ui/input_table_pages.h"
+#include "ui/plot_section.h"
+#include "ui/program.h"
 
 namespace tarnovel {
 namespace {

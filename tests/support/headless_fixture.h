@@ -16,20 +16,20 @@
 namespace tarnovel::testing {
 
 class HeadlessTest : public ::testing::Test {
-protected:
-  HeadlessTest() { set_floating_point_environment(); }
+  protected:
+    HeadlessTest() { set_floating_point_environment(); }
 
-  // Puts a row of numbers into a table; a NaN leaves its cell empty.
-  void put_row(const TableInfo& table, int row, const std::vector<double>& values) {
-      kit::Grid* grid = tables.grid(table);
-      for (size_t c = 0; c < values.size(); ++c) {
-          const int column = static_cast<int>(c) + 1;
-          if (values[c] != values[c]) continue;
-          if (grid->spec().columns[c].type == kit::CellType::integer)
-              grid->put_integer(column, row, static_cast<int>(values[c]));
-          else
-              grid->put_double(column, row, values[c]);
-      }
+    // Puts a row of numbers into a table; a NaN leaves its cell empty.
+    void put_row(const TableInfo& table, int row, const std::vector<double>& values) {
+        kit::Grid* grid = tables.grid(table);
+        for (size_t c = 0; c < values.size(); ++c) {
+            const int column = static_cast<int>(c) + 1;
+            if (values[c] != values[c]) continue;
+            if (grid->spec().columns[c].type == kit::CellType::integer)
+                grid->put_integer(column, row, static_cast<int>(values[c]));
+            else
+                grid->put_double(column, row, values[c]);
+        }
     }
 
     // What the next user action shows: the records so far are dropped, and a box already

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "model/io/model_file_io.h"
-#include "support/program_fixture.h"
-#include "support/kit_fixture.h"
-#include "support/solve_fixture.h"
 #include "resources/resource_ids.h"
+#include "support/kit_fixture.h"
+#include "support/program_fixture.h"
+#include "support/solve_fixture.h"
 
 namespace tarnovel::testing {
 namespace {

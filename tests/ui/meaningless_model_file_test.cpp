@@ -2,8 +2,8 @@
 // can see and mend it, Solve names each value and shows no factor.
 #include <gtest/gtest.h>
 
-#include "support/program_fixture.h"
 #include "resources/resource_ids.h"
+#include "support/program_fixture.h"
 
 namespace tarnovel::testing {
 namespace {

@@ -59,8 +59,7 @@ bool model_file_io(kit::UserPort& user, InputTables tables, Model& model, int mo
     if (mode == file_mode_read)
         return read_file(user, tables, model, trimmed_file_name(context.open_file_name), context);
     if (mode == file_mode_write)
-        return write_file(user, tables, model, trimmed_file_name(context.save_file_name),
-                          context);
+        return write_file(user, tables, model, trimmed_file_name(context.save_file_name), context);
     return false;
 }
 

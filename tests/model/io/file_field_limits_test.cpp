@@ -120,8 +120,7 @@ TEST_F(SaveOfTooWideValues, StopTheSaveWithTheirBoxAndLeaveTheFileAsItWas) {
     user.boxes.clear();
     EXPECT_FALSE(model_file_io(user, tables, model, file_mode_write, context_));
     ASSERT_EQ(user.boxes.size(), 1u);
-    EXPECT_NE(user.boxes[0].text.find("Springs EL, row 1, column cw [kN/m^2]"),
-              std::string::npos);
+    EXPECT_NE(user.boxes[0].text.find("Springs EL, row 1, column cw [kN/m^2]"), std::string::npos);
     put_row(beam_spring_table, 1, {1, 999999999.99, 0, 0, 0, 0, 0});
     fill_model_arrays(user, tables, model, fill_mode_draw);  // as the system view would
     user.boxes.clear();
