@@ -56,7 +56,12 @@ struct Workbench {
         set_floating_point_environment();
         require(load_input_tables(kit));
     }
-    void start_input() { new_model(kit_input_tables(kit), model); }
+    // Each input is a new user action (an Open), whose boxes are shown even when an earlier
+    // input brought the same ones.
+    void start_input() {
+        kit.begin_action();
+        new_model(kit_input_tables(kit), model);
+    }
     // What an input left in the records goes with it, so that its allocations and frees
     // balance and libFuzzer does not take it for a leak.
     void finish_input() { presenter.clear_records(); }

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::Workbench& again = rereading_bench();
         again.start_input();
         std::istringstream saved(sink.text);
-        require(read_model_file(again.kit, again.model, saved, "saved.inp"));
+        require(read_model_file(again.kit, kit_input_tables(again.kit), again.model, saved,
+                                "saved.inp"));
         again.finish_input();
     }
 
