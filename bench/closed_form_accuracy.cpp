@@ -53,7 +53,7 @@ struct Member : BenchMember {
 struct Case {
     const char* name;
     bool constant_moment;
-    int mode;
+    BucklingMode mode;
 };
 
 double closed_form(const Member& m, const Case& c) {
@@ -66,11 +66,11 @@ double closed_form(const Member& m, const Case& c) {
         return pi / length * std::sqrt(E * Iz * G_modulus * It) *
                std::sqrt(1 + pi * pi * E * Iw / (L2 * G_modulus * It)) / moment;
     switch (c.mode) {
-        case mode_BKy:
+        case BucklingMode::BKy:
             return N_y / compression;
-        case mode_BKz:
+        case BucklingMode::BKz:
             return N_z / compression;
-        case mode_T:
+        case BucklingMode::T:
             return N_T / compression;
         default:
             return std::min(N_z, N_T) / compression;
@@ -123,7 +123,7 @@ const char* outcome_name(BandedOutcome outcome) {
 }
 
 std::vector<double> mode_forces(const Case& c, std::vector<double> forces) {
-    if (c.mode == mode_T)
+    if (buckling_mode_row(c.mode).normal_forces_only)
         for (size_t f = 0; f < forces.size(); ++f)
             if (f % 3 != 0) forces[f] = 0.0;
     return forces;
@@ -147,11 +147,11 @@ void banded_steps(Member& m, const Case& c, const std::vector<double>& forces, d
 }
 
 void check(int ndiv, bool dense) {
-    const Case cases[] = {{"column BKy", false, mode_BKy},
-                          {"column BKz", false, mode_BKz},
-                          {"column T", false, mode_T},
-                          {"column LT", false, mode_LT},
-                          {"moment LT", true, mode_LT}};
+    const Case cases[] = {{"column BKy", false, BucklingMode::BKy},
+                          {"column BKz", false, BucklingMode::BKz},
+                          {"column T", false, BucklingMode::T},
+                          {"column LT", false, BucklingMode::LT},
+                          {"moment LT", true, BucklingMode::LT}};
     for (const Case& c : cases) {
         Member m(ndiv, c.constant_moment);
         std::vector<double> w, forces;

@@ -123,14 +123,15 @@ void first_order_benchmark(benchmark::State& state, int ndiv) {
     report(state, member.model);
 }
 
-void buckling_benchmark(benchmark::State& state, int ndiv, Loading loading, int mode, bool banded) {
+void buckling_benchmark(benchmark::State& state, int ndiv, Loading loading, BucklingMode mode,
+                        bool banded) {
     SolveMember member(ndiv, loading);
     if (!member.mesh(ndiv)) state.SkipWithError("unexpected mesh");
     const int n_end_forces = 6 * member.model.n_elements;
     std::vector<double> w, forces;
     if (first_order_analysis(member.kit, member.model, n_end_forces, w, forces) != 0)
         state.SkipWithError("first-order analysis failed");
-    if (mode == mode_T)  // the torsional mode sees the normal forces only
+    if (buckling_mode_row(mode).normal_forces_only)  // T sees the normal forces only
         for (size_t f = 0; f < forces.size(); ++f)
             if (f % 3 != 0) forces[f] = 0.0;
     Eigen::MatrixXd modes = Eigen::MatrixXd::Zero(member.model.n_nodes, 10);
@@ -151,7 +152,6 @@ void buckling_benchmark(benchmark::State& state, int ndiv, Loading loading, int 
 }
 
 void register_all() {
-    const char* mode_names[] = {"", "LT", "T", "BKy", "BKz"};
     const Loading loadings[] = {Loading::compressed, Loading::tension, Loading::loads_below,
                                 Loading::half_tension};
     for (int ndiv : {2, 5, 10, 20, 50}) {
@@ -166,9 +166,10 @@ void register_all() {
             for (bool banded : {true, false}) {
                 if (!banded && ndiv > 10) continue;
                 const std::string path = banded ? "banded_" : "dense_";
-                for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+                for (const BucklingModeRow& row : buckling_modes) {
+                    const BucklingMode mode = row.mode;
                     auto* b = benchmark::RegisterBenchmark(
-                        (path + prefix + mode_names[mode] + size).c_str(),
+                        (path + prefix + row.name + size).c_str(),
                         [ndiv, loading, mode, banded](benchmark::State& s) {
                             buckling_benchmark(s, ndiv, loading, mode, banded);
                         });

@@ -75,33 +75,16 @@
 namespace tarnovel {
 namespace {
 
-// The mode's columns of eigenmodes and the degree of freedom each takes.
-struct ModeColumn {
-    int column;
-    int position;
-};
-
-std::vector<ModeColumn> mode_columns(int mode) {
-    switch (mode) {
-        case mode_LT:
-            return {{1, dof_v}, {2, dof_phi_x}, {3, dof_phi_z}, {4, dof_warp}};
-        case mode_T:
-            return {{5, dof_phi_x}, {6, dof_warp}};
-        case mode_BKy:
-            return {{7, dof_w}, {8, dof_phi_y}};
-        case mode_BKz:
-            return {{9, dof_v}, {10, dof_phi_z}};
-    }
-    return {};
-}
-
-void write_mode_shape(const Model& m, int mode, const Eigen::VectorXd& x,
+void write_mode_shape(const Model& m, BucklingMode mode, const Eigen::VectorXd& x,
                       Eigen::MatrixXd& eigenmodes) {
-    const std::vector<ModeColumn> columns = mode_columns(mode);
-    for (const ModeColumn& c : columns)
+    const BucklingModeRow& row = buckling_mode_row(mode);
+    for (int c = 0; c < row.n_columns; ++c) {
+        const ModeColumn& column = row.columns[static_cast<size_t>(c)];
         for (int k = 1; k <= m.n_nodes; ++k)
-            eigenmodes(k - 1, c.column - 1) = x(system_dof(k, c.position));
-    for (const ModeColumn& c : columns) normalize_column(eigenmodes, m.n_nodes, c.column);
+            eigenmodes(k - 1, column.column - 1) = x(system_dof(k, column.position));
+    }
+    for (int c = 0; c < row.n_columns; ++c)
+        normalize_column(eigenmodes, m.n_nodes, row.columns[static_cast<size_t>(c)].column);
 }
 
 // Where the -1 of the suppressed degrees of freedom beats every free value, the dense rule
@@ -122,8 +105,9 @@ std::vector<int> units_of(const std::vector<int>& free) {
 
 // True when the banded solution settled the analysis (a result, a member not held, or
 // values that are not finite); false hands it to the dense solution.
-bool solve_banded(const Model& m, int mode, const BucklingSystem& system, BucklingSolver& solver,
-                  double& critical_load_factor, Eigen::MatrixXd& eigenmodes, int& status) {
+bool solve_banded(const Model& m, BucklingMode mode, const BucklingSystem& system,
+                  BucklingSolver& solver, double& critical_load_factor, Eigen::MatrixXd& eigenmodes,
+                  int& status) {
     const std::vector<int> free = free_dofs(system);
     const SymmetricBand K = principal_band(system.K, free);
     const BandedEigenSolution s =
@@ -183,8 +167,9 @@ void suppress(Eigen::MatrixXd& K, Eigen::MatrixXd& G, int j) {
     G(j, j) = 1.0;
 }
 
-void solve_dense(const Model& m, int mode, const BucklingSystem& system, BucklingSolver& solver,
-                 double& critical_load_factor, Eigen::MatrixXd& eigenmodes, int& status) {
+void solve_dense(const Model& m, BucklingMode mode, const BucklingSystem& system,
+                 BucklingSolver& solver, double& critical_load_factor, Eigen::MatrixXd& eigenmodes,
+                 int& status) {
     solver.path = EigenPath::dense;
     const int n = system.K.order;
     Eigen::MatrixXd K = dense_matrix(system.K);
@@ -201,7 +186,7 @@ void solve_dense(const Model& m, int mode, const BucklingSystem& system, Bucklin
 
 }  // namespace
 
-void buckling_analysis(kit::UserPort& user, Model& m, int mode, int /*n_end_forces*/,
+void buckling_analysis(kit::UserPort& user, Model& m, BucklingMode mode, int /*n_end_forces*/,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver) {
     use_one_blas_thread();
@@ -209,9 +194,9 @@ void buckling_analysis(kit::UserPort& user, Model& m, int mode, int /*n_end_forc
     critical_load_factor = 0.0;
     solver.path = EigenPath::none;
     solver.banded_outcome.reset();
-    if (mode < mode_LT || mode > mode_BKz || m.n_elements < 1 || m.n_nodes != m.n_elements + 1 ||
+    if (!is_buckling_mode(mode) || m.n_elements < 1 || m.n_nodes != m.n_elements + 1 ||
         static_cast<int>(end_forces.size()) < 6 * m.n_elements || eigenmodes.rows() < m.n_nodes ||
-        eigenmodes.cols() < 10) {
+        eigenmodes.cols() < n_eigenmode_columns) {
         analysis_status = eigen_failure_status;
         return;
     }
@@ -241,7 +226,7 @@ void buckling_analysis(kit::UserPort& user, Model& m, int mode, int /*n_end_forc
     }
 }
 
-void buckling_analysis(kit::UserPort& user, Model& m, int mode, int n_end_forces,
+void buckling_analysis(kit::UserPort& user, Model& m, BucklingMode mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status) {
     BucklingSolver solver;

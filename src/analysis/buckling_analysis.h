@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "analysis/banded_eigen_solution.h"
+#include "analysis/buckling_modes.h"
 #include "kit/user_port.h"
 #include "model/model.h"
 
 namespace tarnovel {
-
-enum BucklingMode { mode_LT = 1, mode_T = 2, mode_BKy = 3, mode_BKz = 4 };
 
 // analysis_status of a mode whose free degrees of freedom leave the member a mechanism.
 constexpr int buckling_mechanism_status = 3;
@@ -45,20 +44,20 @@ struct BucklingSolver {
 // heights of the loads at points), suppresses what the mode does not use and what the
 // supports fix, and solves. The mesh must be current (n_elements, n_nodes, ndiv).
 // On success (status 0) critical_load_factor is set and the mode's columns of eigenmodes
-// (n_nodes x 10) are written and scaled to a largest absolute value of 1: LT 1-4 (v, phi_x,
-// phi_z, phi_x'), T 5-6 (phi_x, phi_x'), BKy 7-8 (w, phi_y), BKz 9-10 (v, phi_z). Otherwise
+// (n_nodes x 10; the columns of its row of buckling_modes) are written and scaled to a
+// largest absolute value of 1. Otherwise
 // critical_load_factor is 0 and eigenmodes untouched: status 2 when the eigen solution
 // failed (also where the banded solution could not settle a mode of more than
 // dense_fallback_elements elements) or a matrix held a value that is not finite,
 // buckling_mechanism_status when the member is not held against a rigid motion of the mode
 // or its stiffness is not positive definite on the mode's free degrees of freedom (a
 // negative spring).
-void buckling_analysis(kit::UserPort& user, Model& model, int mode, int n_end_forces,
+void buckling_analysis(kit::UserPort& user, Model& model, BucklingMode mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver);
 
 // The same with the banded solution tried first and its default options.
-void buckling_analysis(kit::UserPort& user, Model& model, int mode, int n_end_forces,
+void buckling_analysis(kit::UserPort& user, Model& model, BucklingMode mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, int& analysis_status);
 

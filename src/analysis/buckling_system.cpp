@@ -72,9 +72,9 @@ void add_node_load_heights(kit::UserPort& user, Model& m, SymmetricBand& G) {
     }
 }
 
-std::vector<char> suppressed_dofs(kit::UserPort& user, Model& m, int mode) {
+std::vector<char> suppressed_dofs(kit::UserPort& user, Model& m, BucklingMode mode) {
     std::vector<char> suppressed(static_cast<size_t>(dofs_per_node) * m.n_nodes, 0);
-    const std::array<int, 7> mask = dof_mask(mode);
+    const std::array<int, dofs_per_node>& mask = buckling_mode_row(mode).suppressed;
     for (int k = 1; k <= m.n_nodes; ++k)
         for (int d = 1; d <= dofs_per_node; ++d)
             if (mask[d - 1] == 1) suppressed[system_dof(k, d)] = 1;
@@ -89,21 +89,7 @@ std::vector<char> suppressed_dofs(kit::UserPort& user, Model& m, int mode) {
 
 }  // namespace
 
-std::array<int, 7> dof_mask(int mode) {
-    switch (mode) {
-        case 1:
-            return {1, 0, 0, 1, 1, 0, 0};  // LT: v, phi_z, phi_x, phi_x' stay free
-        case 2:
-            return {1, 1, 1, 1, 1, 0, 0};  // T: phi_x, phi_x'
-        case 3:
-            return {1, 1, 1, 0, 0, 1, 1};  // BKy: w, phi_y
-        case 4:
-            return {1, 0, 0, 1, 1, 1, 1};  // BKz: v, phi_z
-    }
-    return {1, 1, 1, 1, 1, 1, 1};
-}
-
-BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& m, int mode,
+BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& m, BucklingMode mode,
                                         const std::vector<double>& end_forces) {
     const int n = dofs_per_node * m.n_nodes;
     BucklingSystem system;

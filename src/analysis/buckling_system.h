@@ -6,31 +6,23 @@
 #include <array>
 #include <vector>
 
+#include "analysis/buckling_modes.h"
 #include "analysis/symmetric_band.h"
 #include "kit/user_port.h"
 #include "model/model.h"
 
 namespace tarnovel {
 
-constexpr int dofs_per_node = 7;
-
-// Degrees of freedom of a node: u, v, phi_z, w, phi_y, phi_x, phi_x' (1-based positions).
-constexpr int dof_u = 1, dof_v = 2, dof_phi_z = 3, dof_w = 4, dof_phi_y = 5, dof_phi_x = 6,
-              dof_warp = 7;
-
 // The degree of freedom of node k at position d, 0-based into the system matrices.
 constexpr int system_dof(int k, int d) {
     return dofs_per_node * (k - 1) + d - 1;
 }
 
-// 1 for a degree of freedom that mode (1-4) suppresses at every node; all 1 for other modes.
-std::array<int, 7> dof_mask(int mode);
-
 // K and G as symmetric bands of order 7 n_nodes: an element joins the fourteen degrees of
 // freedom of its two nodes, so no entry lies more than 13 places off the diagonal.
-// suppressed holds 1 for a degree of freedom of the mode's mask or fixed by a support (flag
-// 1), 0 for a free one. The rows and columns of suppressed ones are as assembled: the solvers
-// leave them out (banded) or replace them (dense).
+// suppressed holds 1 for a degree of freedom that the mode suppresses (its row of
+// buckling_modes) or a support fixes (flag 1), 0 for a free one. The rows and columns of suppressed
+// ones are as assembled: the solvers leave them out (banded) or replace them (dense).
 struct BucklingSystem {
     SymmetricBand K, G;
     std::vector<char> suppressed;
@@ -40,10 +32,10 @@ constexpr int buckling_bandwidth = 2 * dofs_per_node - 1;
 
 // Assembles K (elements, springs along beams and at points) and G (from end_forces, six per
 // element, the beam loads and the heights of the loads at points) of the current mesh for
-// mode, calling the model lookups once each in the order of the analysis. Rows of springs,
-// loads and supports whose point is not on the member are skipped. end_forces must hold
-// 6 n_elements values.
-BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& model, int mode,
+// mode (one of the four), calling the model lookups once each in the order of the analysis. Rows of
+// springs, loads and supports whose point is not on the member are skipped. end_forces must hold 6
+// n_elements values.
+BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& model, BucklingMode mode,
                                         const std::vector<double>& end_forces);
 
 // The free degrees of freedom of the system, ascending.

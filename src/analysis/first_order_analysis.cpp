@@ -165,7 +165,7 @@ void fix_dof(PlaneSystem& system, int d) {
 void apply_supports(kit::UserPort& user, Model& model, PlaneSystem& system, int n_nodes) {
     const int n_rows = std::min(model.n_supports, max_points);
     for (int s = 1; s <= n_rows; ++s) {
-        const SupportDofs dofs = support_dofs(user, model, s, 0);
+        const SupportDofs dofs = support_dofs(user, model, s);
         if (!on_member(dofs.node, n_nodes)) continue;
         for (int c = 0; c < 3; ++c)
             if (dofs.flags[c] == 1) fix_dof(system, 3 * (dofs.node - 1) + c);
@@ -255,7 +255,7 @@ FirstOrderSolution solve_first_order(kit::UserPort& user, Model& model, int n_en
     apply_supports(user, model, system, n_nodes);
     // A member free to move rigidly has a singular stiffness whose elimination may leave a
     // rounding-sized pivot rather than an exact zero, and then "solves" it into noise.
-    if (is_mechanism(model, 0)) {
+    if (is_first_order_mechanism(model)) {
         solution.status = first_order_mechanism;
         return solution;
     }

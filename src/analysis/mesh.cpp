@@ -189,38 +189,38 @@ NodeSpring node_spring(kit::UserPort& user, Model& m, int i) {
     return spring;
 }
 
-SupportDofs support_dofs(kit::UserPort& user, Model& m, int s, int mode) {
+namespace {
+
+// Row s's stored fixities u, v, w, phi_x, phi_y, phi_z, phi_x' (columns 2-8).
+std::array<int, 7> stored_fixities(const Model& m, int s) {
+    std::array<int, 7> stored{};
+    for (int c = 0; c < 7; ++c) stored[static_cast<size_t>(c)] = m.support_data(s, c + 2);
+    return stored;
+}
+
+}  // namespace
+
+SupportDofs support_dofs(kit::UserPort& user, Model& m, int s) {
     SupportDofs dofs;
     if (s < 1 || s > max_points) return dofs;
-    const auto& d = m.support_data;
-    dofs.node = point_to_node(user, m, d(s, 1));
-    // Stored order: u, v, w, phi_x, phi_y, phi_z, phi_x' in columns 2-8.
-    const int u = d(s, 2), v = d(s, 3), w = d(s, 4), phi_x = d(s, 5), phi_y = d(s, 6),
-              phi_z = d(s, 7), warp = d(s, 8);
-    switch (mode) {
-        case 0:
-            dofs.count = 3;
-            dofs.flags = {u, w, phi_y, 0, 0, 0, 0};
-            break;
-        case 1:
-            dofs.count = 7;
-            dofs.flags = {1, v, phi_z, 1, 1, phi_x, warp};
-            break;
-        case 2:
-            dofs.count = 7;
-            dofs.flags = {1, 1, 1, 1, 1, phi_x, warp};
-            break;
-        case 3:
-            dofs.count = 7;
-            dofs.flags = {1, 1, 1, w, phi_y, 1, 1};
-            break;
-        case 4:
-            dofs.count = 7;
-            dofs.flags = {1, v, phi_z, 1, 1, 1, 1};
-            break;
-        default:
-            break;
-    }
+    dofs.node = point_to_node(user, m, m.support_data(s, 1));
+    const std::array<int, 7> f = stored_fixities(m, s);
+    dofs.count = 3;
+    dofs.flags = {f[0], f[2], f[4], 0, 0, 0, 0};  // u, w, phi_y
+    return dofs;
+}
+
+SupportDofs support_dofs(kit::UserPort& user, Model& m, int s, BucklingMode mode) {
+    SupportDofs dofs;
+    if (s < 1 || s > max_points) return dofs;
+    dofs.node = point_to_node(user, m, m.support_data(s, 1));
+    if (!is_buckling_mode(mode)) return dofs;
+    const std::array<int, 7> f = stored_fixities(m, s);
+    // u, v, phi_z, w, phi_y, phi_x, phi_x': the order of the analysis.
+    const std::array<int, dofs_per_node> flags = {f[0], f[1], f[5], f[2], f[4], f[3], f[6]};
+    const std::array<int, dofs_per_node>& suppressed = buckling_mode_row(mode).suppressed;
+    dofs.count = dofs_per_node;
+    for (size_t d = 0; d < flags.size(); ++d) dofs.flags[d] = suppressed[d] == 1 ? 1 : flags[d];
     return dofs;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "analysis/buckling_modes.h"
 #include "kit/user_port.h"
 #include "model/model.h"
 
@@ -87,15 +88,17 @@ struct NodeSpring {
 };
 NodeSpring node_spring(kit::UserPort& user, Model& model, int i);
 
-// Support row s: its node and its fixities in the order of the analysis. Mode 0 (first
-// order) writes three (u, w, phi_y); modes 1-4 (LT, T, BKy, BKz) write seven
-// (u, v, phi_z, w, phi_y, phi_x, phi_x') with the degrees of freedom the mode does not use
-// forced to 1. Only the value 1 means fixed.
+// Support row s: its node and its fixities in the order of the analysis. For the
+// first-order analysis three (u, w, phi_y); for a buckling mode seven
+// (u, v, phi_z, w, phi_y, phi_x, phi_x') with the degrees of freedom that the mode
+// suppresses (its row of buckling_modes) forced to 1, none for a number that is no mode.
+// Only the value 1 means fixed.
 struct SupportDofs {
     int node = -1;
     int count = 0;
     std::array<int, 7> flags{};
 };
-SupportDofs support_dofs(kit::UserPort& user, Model& model, int s, int mode);
+SupportDofs support_dofs(kit::UserPort& user, Model& model, int s);
+SupportDofs support_dofs(kit::UserPort& user, Model& model, int s, BucklingMode mode);
 
 }  // namespace tarnovel

@@ -164,7 +164,7 @@ void lateral_holds(const Model& m, bool with_twist, Holds& h) {
 }
 
 // The bedding and the shear stiffness along the beams, from the first element of each beam.
-void beam_holds(const Model& m, int mode, Holds& h) {
+void beam_holds(const Model& m, RigidMotions motions, Holds& h) {
     double x0 = 0.0;
     int e = 1;
     for (int j = 1; j <= m.n_beams && j <= max_beams; ++j) {
@@ -173,22 +173,21 @@ void beam_holds(const Model& m, int mode, Holds& h) {
         const BeamSpring sp = element_beam_spring(m, e);
         const double zm = element_properties(m, e).zm;
         const bool segment = length > 0;  // two distinct points of the member
-        switch (mode) {
-            case 0:
-            case 3:
+        switch (motions) {
+            case RigidMotions::vertical:
                 if (sp.cw > 0 && segment) h.add(1.0, x0), h.add(1.0, x1);
                 break;
-            case 1:
+            case RigidMotions::lateral_and_twist:
                 if (sp.cv > 0 && segment)
                     h.add(1.0, x0, lever(zm, sp.z_cv)), h.add(1.0, x1, lever(zm, sp.z_cv));
                 if (sp.cphi_x > 0 && segment) h.add(0.0, 0.0, 1.0);
                 if (sp.S > 0 && segment) h.add(0.0, 1.0);
                 break;
-            case 2:
+            case RigidMotions::twist:
                 if (sp.cv > 0 && segment && lever(zm, sp.z_cv) != 0.0) h.add(1.0, 0.0);
                 if (sp.cphi_x > 0 && segment) h.add(1.0, 0.0);
                 break;
-            case 4:
+            case RigidMotions::lateral:
                 if (sp.cv > 0 && segment) h.add(1.0, x0), h.add(1.0, x1);
                 if (sp.S > 0 && segment) h.add(0.0, 1.0);
                 break;
@@ -220,33 +219,37 @@ bool axial_held(const Model& m) {
     return false;
 }
 
-}  // namespace
-
-bool is_mechanism(const Model& m, int mode) {
+// Whether what holds the member leaves one of the rigid motions free.
+bool leaves_free(const Model& m, RigidMotions motions) {
     Holds h;
-    switch (mode) {
-        case 0:
-            if (!axial_held(m)) return true;
-            vertical_holds(m, h);
-            break;
-        case 1:
+    switch (motions) {
+        case RigidMotions::lateral_and_twist:
             lateral_holds(m, true, h);
             break;
-        case 2:
+        case RigidMotions::twist:
             torsion_holds(m, h);
             break;
-        case 3:
+        case RigidMotions::vertical:
             vertical_holds(m, h);
             break;
-        case 4:
+        case RigidMotions::lateral:
             lateral_holds(m, false, h);
             break;
-        default:
-            return false;
     }
-    beam_holds(m, mode, h);
+    beam_holds(m, motions, h);
     const int dimension = h.dimension;
     return restraint_rank(std::move(h), total_length(m)) < dimension;
+}
+
+}  // namespace
+
+bool is_first_order_mechanism(const Model& m) {
+    if (!axial_held(m)) return true;
+    return leaves_free(m, RigidMotions::vertical);
+}
+
+bool is_mechanism(const Model& m, BucklingMode mode) {
+    return is_buckling_mode(mode) && leaves_free(m, buckling_mode_row(mode).motions);
 }
 
 }  // namespace tarnovel

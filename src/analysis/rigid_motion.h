@@ -4,15 +4,17 @@
 // solution would turn rounding noise into a plausible-looking number.
 #pragma once
 
+#include "analysis/buckling_modes.h"
 #include "model/model.h"
 
 namespace tarnovel {
 
-// mode 0: the first-order analysis (u; w with phi_y); 1 LT (v with phi_z, and phi_x);
-// 2 T (phi_x); 3 BKy (w with phi_y); 4 BKz (v with phi_z).
+// The first-order analysis moves the member along its axis (u) and in its vertical plane
+// (w with phi_y); a buckling mode moves it as its row of buckling_modes says (RigidMotions).
 // A support holds when its flag is 1; springs at one point hold only when their rows add up
 // to a positive value (lateral springs per height); rows off the member hold nothing.
 // Reads the stored mesh (ndiv of every beam must be current) and shows nothing.
-bool is_mechanism(const Model& model, int mode);
+bool is_first_order_mechanism(const Model& model);
+bool is_mechanism(const Model& model, BucklingMode mode);  // false for a number that is no mode
 
 }  // namespace tarnovel

@@ -19,20 +19,7 @@ void error_box(kit::UserPort& user, const std::string& text) {
     user.message_box(kit::Buttons::ok, kit::Icon::stop, 1, text, "Error");
 }
 
-struct ModeRun {
-    int mode;
-    const char* name;
-    double SolveResults::*factor;
-};
-
-constexpr ModeRun mode_runs[] = {
-    {mode_LT, "LT", &SolveResults::mu_LT},
-    {mode_T, "T", &SolveResults::mu_T},
-    {mode_BKy, "BKy", &SolveResults::mu_BKy},
-    {mode_BKz, "BKz", &SolveResults::mu_BKz},
-};
-
-// The torsional mode sees only the normal forces of the first-order analysis.
+// What a mode that sees only the normal forces of the first-order analysis (T) receives.
 std::vector<double> axial_end_forces(const std::vector<double>& end_forces) {
     std::vector<double> axial(end_forces.size(), 0.0);
     for (size_t f = 0; f + 5 < end_forces.size(); f += 6) {
@@ -42,18 +29,19 @@ std::vector<double> axial_end_forces(const std::vector<double>& end_forces) {
     return axial;
 }
 
-// Runs the four buckling analyses in order; false after the first failure and its box.
+// Runs the buckling analyses in the order of buckling_modes; false after the first failure
+// and its box.
 bool run_buckling_modes(kit::UserPort& user, Model& m, const std::vector<double>& end_forces,
                         Eigen::MatrixXd& eigenmodes, SolveResults& results) {
     const int n_end_forces = 6 * m.n_elements;
-    for (const ModeRun& run : mode_runs) {
+    for (const BucklingModeRow& row : buckling_modes) {
         const std::vector<double> forces =
-            run.mode == mode_T ? axial_end_forces(end_forces) : end_forces;
+            row.normal_forces_only ? axial_end_forces(end_forces) : end_forces;
         int status = 0;
-        buckling_analysis(user, m, run.mode, n_end_forces, forces, results.*(run.factor),
-                          eigenmodes, status);
+        buckling_analysis(user, m, row.mode, n_end_forces, forces, results.*(row.factor), eigenmodes,
+                          status);
         if (status != 0) {
-            error_box(user, std::string("Error - Critical Loadfactor \u00b5") + run.name);
+            error_box(user, std::string("Error - Critical Loadfactor \u00b5") + row.name);
             return false;
         }
     }
@@ -75,7 +63,7 @@ bool compute(kit::UserPort& user, InputTables tables, Model& m, ResultsView& vie
     m.n_nodes = N + 1;
     std::vector<double> node_deflections(N + 1, 0.0);
     std::vector<double> end_forces(6 * N, 0.0);
-    Eigen::MatrixXd eigenmodes = Eigen::MatrixXd::Zero(N + 1, 10);
+    Eigen::MatrixXd eigenmodes = Eigen::MatrixXd::Zero(N + 1, n_eigenmode_columns);
 
     if (first_order_analysis(user, m, 6 * N, node_deflections, end_forces) != 0) {
         error_box(user, "Linear Stiffness Maxrix Singular");

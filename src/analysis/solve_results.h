@@ -27,8 +27,8 @@ struct SolveResults {
 class ResultsView {
 public:
     virtual ~ResultsView() = default;
-    // node_deflections: w [mm] per finite-element node; eigenmodes: n_nodes x 10, columns
-    // LT v, phi_x, phi_z, phi_x'; T phi_x, phi_x'; BKy w, phi_y; BKz v, phi_z.
+    // node_deflections: w [mm] per finite-element node; eigenmodes: n_nodes x 10, the
+    // columns of each mode as its row of buckling_modes lists them.
     virtual void show_results_dialog(const std::vector<double>& node_deflections,
                                      const Eigen::MatrixXd& eigenmodes,
                                      const SectionForceCurves& curves,

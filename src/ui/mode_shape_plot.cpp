@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
+#include "analysis/buckling_modes.h"
 #include "analysis/mesh.h"
 #include "resources/resource_ids.h"
 #include "ui/result_graph.h"
@@ -11,50 +13,71 @@
 namespace tarnovel {
 namespace {
 
-constexpr int n_modes = 4;  // LT, T, BKy, BKz
-constexpr std::array<int, 6> mode_boxes = {box_v,     box_w,     box_phi_x,
-                                           box_phi_y, box_phi_z, box_phi_x_prime};
-constexpr std::array<const char*, 6> component_captions = {"v(x)",     "w(x)",     "phi_x(x)",
-                                                           "phi_y(x)", "phi_z(x)", "phi_x'(x)"};
-
-// Which of the six boxes belong to each mode (rows LT, T, BKy, BKz).
-constexpr bool belongs[n_modes][6] = {
-    {true, false, true, false, true, true},
-    {false, false, true, false, false, true},
-    {false, true, false, true, false, false},
-    {true, false, false, false, true, false},
-};
-
-// The ten columns of the mode shapes as data sets 2..11: the mode, the box that shows the
-// column, its line type and colour.
-struct ModeSet {
-    int mode;
+// The six check boxes of the mode components, their captions and the degree of freedom each
+// shows; a box belongs to the modes whose columns take its degree of freedom.
+struct ComponentBox {
     int box;
+    const char* caption;
+    int position;
+};
+constexpr std::array<ComponentBox, 6> component_boxes = {{
+    {box_v, "v(x)", dof_v},
+    {box_w, "w(x)", dof_w},
+    {box_phi_x, "phi_x(x)", dof_phi_x},
+    {box_phi_y, "phi_y(x)", dof_phi_y},
+    {box_phi_z, "phi_z(x)", dof_phi_z},
+    {box_phi_x_prime, "phi_x'(x)", dof_warp},
+}};
+
+int box_of(int position) {
+    for (const ComponentBox& b : component_boxes)
+        if (b.position == position) return b.box;
+    return 0;
+}
+
+// The line type and colour of each column of the mode shapes (data sets 2..11).
+struct ColumnStyle {
     int line_type;
     int colour;
 };
-constexpr std::array<ModeSet, 10> mode_sets = {{
-    {1, box_v, kit::line_solid, kit::colour_blue},
-    {1, box_phi_x, kit::line_solid, kit::colour_red},
-    {1, box_phi_z, kit::line_dash_dot, kit::colour_yellow},
-    {1, box_phi_x_prime, kit::line_dashed, kit::colour_magenta},
-    {2, box_phi_x, kit::line_dash_dot, kit::colour_red},
-    {2, box_phi_x_prime, kit::line_solid, kit::colour_magenta},
-    {3, box_w, kit::line_dash_dot, kit::colour_green},
-    {3, box_phi_y, kit::line_dash_dot, kit::colour_cyan},
-    {4, box_v, kit::line_dash_dot, kit::colour_blue},
-    {4, box_phi_z, kit::line_dash_dot, kit::colour_yellow},
+constexpr std::array<ColumnStyle, n_eigenmode_columns> column_styles = {{
+    {kit::line_solid, kit::colour_blue},
+    {kit::line_solid, kit::colour_red},
+    {kit::line_dash_dot, kit::colour_yellow},
+    {kit::line_dashed, kit::colour_magenta},
+    {kit::line_dash_dot, kit::colour_red},
+    {kit::line_solid, kit::colour_magenta},
+    {kit::line_dash_dot, kit::colour_green},
+    {kit::line_dash_dot, kit::colour_cyan},
+    {kit::line_dash_dot, kit::colour_blue},
+    {kit::line_dash_dot, kit::colour_yellow},
 }};
+
+// The mode and the box of each column of the mode shapes.
+struct ColumnOwner {
+    std::optional<BucklingMode> mode;
+    int box = 0;
+};
+std::array<ColumnOwner, n_eigenmode_columns> column_owners() {
+    std::array<ColumnOwner, n_eigenmode_columns> owners{};
+    for (const BucklingModeRow& row : buckling_modes) {
+        for (int c = 0; c < row.n_columns; ++c) {
+            const ModeColumn& column = row.columns[static_cast<size_t>(c)];
+            owners[static_cast<size_t>(column.column - 1)] = {row.mode, box_of(column.position)};
+        }
+    }
+    return owners;
+}
 
 // The boxes of the chosen mode get their captions and keep their states; the others are
 // cleared and read "N.A.". Returns whether any box is set afterwards.
-bool show_mode_boxes(kit::Kit& kit, int sel) {
+bool show_mode_boxes(kit::Kit& kit, std::optional<BucklingMode> sel) {
     bool any = false;
-    for (size_t b = 0; b < mode_boxes.size(); ++b) {
-        const bool of_mode = sel >= 1 && sel <= n_modes && belongs[sel - 1][b];
-        if (!of_mode) kit.put_checked(mode_boxes[b], false);
-        kit.put_text(mode_boxes[b], of_mode ? component_captions[b] : "N.A.");
-        any = any || kit.get_checked(mode_boxes[b]);
+    for (const ComponentBox& b : component_boxes) {
+        const bool of_mode = sel && mode_shows(*sel, b.position);
+        if (!of_mode) kit.put_checked(b.box, false);
+        kit.put_text(b.box, of_mode ? b.caption : "N.A.");
+        any = any || kit.get_checked(b.box);
     }
     return any;
 }
@@ -79,7 +102,8 @@ float mode_scale(float fw, float wmin, float wmax, bool any_mode) {
 
 void plot_mode_shapes(kit::Kit& kit, Model& model, const std::vector<double>& node_deflections,
                       const Eigen::MatrixXd& eigenmodes) {
-    const int sel = kit.get_radio_button(mode_button_LT);
+    const std::optional<BucklingMode> sel =
+        buckling_mode_number(kit.get_radio_button(mode_button_LT));
     const bool any = show_mode_boxes(kit, sel);
     const float fw = kit.get_checked(box_deflection) ? 1.0f : 0.0f;
 
@@ -94,8 +118,8 @@ void plot_mode_shapes(kit::Kit& kit, Model& model, const std::vector<double>& no
     const float wmin = smallest_value(wf), wmax = largest_value(wf);
     const float scale = mode_scale(fw, wmin, wmax, any);
     const float mmax = any ? 1.0f : 0.0f, mmin = any ? -1.0f : 0.0f;
-    std::array<std::vector<float>, 10> m;
-    for (int c = 0; c < 10; ++c) {
+    std::array<std::vector<float>, n_eigenmode_columns> m;
+    for (int c = 0; c < n_eigenmode_columns; ++c) {
         m[c].resize(static_cast<size_t>(nodes));
         for (int i = 0; i < nodes; ++i)
             m[c][i] = (c < eigenmodes.cols() ? static_cast<float>(eigenmodes(i, c)) : 0.0f) * scale;
@@ -105,10 +129,10 @@ void plot_mode_shapes(kit::Kit& kit, Model& model, const std::vector<double>& no
 
     std::vector<ResultCurve> curves;
     curves.push_back({&wf, kit::line_solid, kit::colour_black, fw == 1.0f});
-    for (size_t s = 0; s < mode_sets.size(); ++s) {
-        const ModeSet& set = mode_sets[s];
-        curves.push_back(
-            {&m[s], set.line_type, set.colour, sel == set.mode && kit.get_checked(set.box)});
+    const std::array<ColumnOwner, n_eigenmode_columns> owners = column_owners();
+    for (size_t c = 0; c < owners.size(); ++c) {
+        const bool shown = sel && owners[c].mode == sel && kit.get_checked(owners[c].box);
+        curves.push_back({&m[c], column_styles[c].line_type, column_styles[c].colour, shown});
     }
     draw_result_graph(kit, mode_shape_field, x, low, high, curves);
 }

@@ -1,5 +1,6 @@
 #include "ui/results_dialog.h"
 
+#include "analysis/buckling_modes.h"
 #include "analysis/mesh.h"
 #include "resources/resource_ids.h"
 #include "ui/internal_force_plot.h"
@@ -8,13 +9,26 @@
 namespace tarnovel {
 namespace {
 
+// The field of each mode's critical load factor.
+int factor_field(BucklingMode mode) {
+    switch (mode) {
+        case BucklingMode::LT:
+            return field_mu_LT;
+        case BucklingMode::T:
+            return field_mu_T;
+        case BucklingMode::BKy:
+            return field_mu_BKy;
+        case BucklingMode::BKz:
+            return field_mu_BKz;
+    }
+    return 0;
+}
+
 // Each value in its field's own display form, in this order; the total length and eps_T
 // are computed now (eps_T runs the section check again, whose boxes may appear).
 void put_values(kit::Kit& kit, Model& model, const SolveResults& r) {
-    kit.put_double(field_mu_LT, r.mu_LT);
-    kit.put_double(field_mu_T, r.mu_T);
-    kit.put_double(field_mu_BKy, r.mu_BKy);
-    kit.put_double(field_mu_BKz, r.mu_BKz);
+    for (const BucklingModeRow& row : buckling_modes)
+        kit.put_double(factor_field(row.mode), r.*(row.factor));
     kit.put_double(field_total_length, total_length(model));
     const double eps = max_element_eps(kit, model);
     kit.select_dialog(results_dialog_id);

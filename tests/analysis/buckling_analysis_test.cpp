@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/eigen_solution.h"
+#include "support/buckling_mode_support.h"
 #include "support/solve_fixture.h"
 
 namespace tarnovel::testing {
@@ -52,12 +53,12 @@ class BucklingTest : public SolveTest {
         }
         return f;
     }
-    Outcome run(int mode, const std::vector<double>& forces, Eigen::MatrixXd& modes) {
+    Outcome run(BucklingMode mode, const std::vector<double>& forces, Eigen::MatrixXd& modes) {
         Outcome r;
         buckling_analysis(user, model, mode, 6 * model.n_elements, forces, r.mu, modes, r.status);
         return r;
     }
-    Outcome run(int mode, const std::vector<double>& forces) {
+    Outcome run(BucklingMode mode, const std::vector<double>& forces) {
         Eigen::MatrixXd modes = Eigen::MatrixXd::Constant(model.n_nodes, 10, sentinel);
         return run(mode, forces, modes);
     }
@@ -81,16 +82,16 @@ struct ColumnPair {
 };
 
 struct ModeColumns {
-    int mode;
+    BucklingMode mode;
     const char* name;
     std::vector<ColumnPair> pairs;
 };
 
 const ModeColumns mode_columns[] = {
-    {mode_LT, "LT", {{1, 3, +1.0}, {2, 4, -1.0}}},
-    {mode_T, "T", {{5, 6, -1.0}}},
-    {mode_BKy, "BKy", {{7, 8, -1.0}}},
-    {mode_BKz, "BKz", {{9, 10, +1.0}}},
+    {BucklingMode::LT, "LT", {{1, 3, +1.0}, {2, 4, -1.0}}},
+    {BucklingMode::T, "T", {{5, 6, -1.0}}},
+    {BucklingMode::BKy, "BKy", {{7, 8, -1.0}}},
+    {BucklingMode::BKz, "BKz", {{9, 10, +1.0}}},
 };
 
 TEST_F(BucklingTest, EachModeWritesOnlyItsColumnsAsScaledHalfSines) {
@@ -100,7 +101,7 @@ TEST_F(BucklingTest, EachModeWritesOnlyItsColumnsAsScaledHalfSines) {
         // LT of a doubly symmetric section under compression alone would leave the twist
         // uncoupled (noise); a constant moment couples v and phi_x.
         const std::vector<double> forces =
-            mc.mode == mode_LT ? uniform_forces(0, 50e6) : uniform_forces(-100e3, 0);
+            mc.mode == BucklingMode::LT ? uniform_forces(0, 50e6) : uniform_forces(-100e3, 0);
         Eigen::MatrixXd modes = Eigen::MatrixXd::Constant(model.n_nodes, 10, sentinel);
         const Outcome r = run(mc.mode, forces, modes);
         ASSERT_EQ(r.status, 0);
@@ -136,16 +137,17 @@ TEST_F(BucklingTest, FailureLeavesFactorZeroAndModesUntouched) {
     not_finite[6 * 4] = nan;  // N1 of element 5
     struct Case {
         const char* name;
-        int mode;
+        BucklingMode mode;
         std::vector<double> forces;
         int status;
     };
     const Case cases[] = {
-        {"force not a number", mode_BKz, not_finite, eigen_failure_status},
-        {"force not a number, LT", mode_LT, not_finite, eigen_failure_status},
-        {"too few end forces", mode_BKy, std::vector<double>(6, -100e3), eigen_failure_status},
-        {"mode 0", 0, uniform_forces(-100e3, 0), eigen_failure_status},
-        {"mode 5", 5, uniform_forces(-100e3, 0), eigen_failure_status},
+        {"force not a number", BucklingMode::BKz, not_finite, eigen_failure_status},
+        {"force not a number, LT", BucklingMode::LT, not_finite, eigen_failure_status},
+        {"too few end forces", BucklingMode::BKy, std::vector<double>(6, -100e3),
+         eigen_failure_status},
+        {"mode 0", static_cast<BucklingMode>(0), uniform_forces(-100e3, 0), eigen_failure_status},
+        {"mode 5", static_cast<BucklingMode>(5), uniform_forces(-100e3, 0), eigen_failure_status},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,11 +162,11 @@ TEST_F(BucklingTest, FailureLeavesFactorZeroAndModesUntouched) {
 TEST_F(BucklingTest, EigenmodesTooSmallIsAFailureNotAWriteOutside) {
     make_mesh();
     Eigen::MatrixXd modes = Eigen::MatrixXd::Constant(model.n_nodes - 1, 10, sentinel);
-    Outcome r = run(mode_BKz, uniform_forces(-100e3, 0), modes);
+    Outcome r = run(BucklingMode::BKz, uniform_forces(-100e3, 0), modes);
     EXPECT_EQ(r.status, eigen_failure_status);
     EXPECT_TRUE((modes.array() == sentinel).all());
     Eigen::MatrixXd narrow = Eigen::MatrixXd::Constant(model.n_nodes, 9, sentinel);
-    r = run(mode_BKz, uniform_forces(-100e3, 0), narrow);
+    r = run(BucklingMode::BKz, uniform_forces(-100e3, 0), narrow);
     EXPECT_EQ(r.status, eigen_failure_status);
     EXPECT_TRUE((narrow.array() == sentinel).all());
 }
@@ -208,11 +210,11 @@ TEST_F(BucklingTest, MemberFreeToMoveInAModeIsAMechanismOfThatModeOnly) {
         support(2, 3, c.end_3);
         make_mesh();
         const std::vector<double> forces = uniform_forces(-100e3, 20e6);
-        for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+        for (const BucklingMode mode : every_mode) {
             const Outcome r = run(mode, forces);
-            EXPECT_EQ(r.status, c.mechanism[mode - 1] ? buckling_mechanism_status : 0)
+            EXPECT_EQ(r.status, c.mechanism[mode_index(mode)] ? buckling_mechanism_status : 0)
                 << "mode " << mode;
-            if (c.mechanism[mode - 1]) {
+            if (c.mechanism[mode_index(mode)]) {
                 EXPECT_EQ(r.mu, 0.0);
             }
         }
@@ -223,50 +225,52 @@ TEST_F(BucklingTest, InPlaneLoadsAndLoadsAtTheShearCentreChangeNothing) {
     make_mesh();
     const std::vector<double> forces = uniform_forces(-50e3, 50e6);
     double base[4];
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) base[mode - 1] = run(mode, forces).mu;
+    for (const BucklingMode mode : every_mode) base[mode_index(mode)] = run(mode, forces).mu;
     // Fx and My at points and qx along the beams take no part; a load Fz at the shear centre
     // (zm = 0 for IPE 300) has no lever.
     add_point_load(1, 2, 30, 40, section_value(sec_zm), 25);
     add_point_load(2, 3, -10, 0, -150, 5);
     add_beam_load(1, 1, 7, 0, 0);
     make_mesh();
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+    for (const BucklingMode mode : every_mode) {
         const Outcome r = run(mode, forces);
         ASSERT_EQ(r.status, 0);
-        EXPECT_NEAR(r.mu, base[mode - 1], 1e-12 * base[mode - 1]) << "mode " << mode;
+        EXPECT_NEAR(r.mu, base[mode_index(mode)], 1e-12 * base[mode_index(mode)])
+            << "mode " << mode;
     }
 }
 
 TEST_F(BucklingTest, LoadAboveTheShearCentreLowersTheLateralTorsionalFactor) {
     make_mesh();
     const std::vector<double> forces = uniform_forces(0, 50e6);
-    const double at_centre = run(mode_LT, forces).mu;
+    const double at_centre = run(BucklingMode::LT, forces).mu;
     // Heights are positive downwards: -150 mm is the top flange of an IPE 300.
     add_point_load(1, 2, 0, 20, -150, 0);
     make_mesh();
-    const double on_top = run(mode_LT, forces).mu;
+    const double on_top = run(BucklingMode::LT, forces).mu;
     add_point_load(1, 2, 0, 20, 150, 0);
     make_mesh();
-    const double below = run(mode_LT, forces).mu;
+    const double below = run(BucklingMode::LT, forces).mu;
     EXPECT_LT(on_top, at_centre * 0.98);
     EXPECT_GT(below, at_centre * 1.02);
     // Two rows at one point add their Fz (z_Fz - zm).
     add_point_load(1, 2, 0, 12, -150, 0);
     add_point_load(2, 2, 0, 8, -150, 0);
     make_mesh();
-    EXPECT_NEAR(run(mode_LT, forces).mu, on_top, 1e-10 * on_top);
+    EXPECT_NEAR(run(BucklingMode::LT, forces).mu, on_top, 1e-10 * on_top);
 }
 
 TEST_F(BucklingTest, StiffMidspanSpringHalvesTheBucklingLength) {
     make_mesh();
     const std::vector<double> forces = uniform_forces(-100e3, 0);
-    const double free_y = run(mode_BKy, forces).mu, free_z = run(mode_BKz, forces).mu;
+    const double free_y = run(BucklingMode::BKy, forces).mu,
+                 free_z = run(BucklingMode::BKz, forces).mu;
     // Cw and Cv of 1e7 kN/m at the shear centre: nearly a support, so the column buckles in
     // two half waves, at four times the Euler load (pi^2 E I / (L/2)^2).
     add_point_spring(1, 2, 1e7, 1e7, section_value(sec_zm), 0, 0, 0);
     make_mesh();
-    EXPECT_NEAR(run(mode_BKy, forces).mu / free_y, 4.0, 4.0 * 2e-3);
-    EXPECT_NEAR(run(mode_BKz, forces).mu / free_z, 4.0, 4.0 * 2e-3);
+    EXPECT_NEAR(run(BucklingMode::BKy, forces).mu / free_y, 4.0, 4.0 * 2e-3);
+    EXPECT_NEAR(run(BucklingMode::BKz, forces).mu / free_z, 4.0, 4.0 * 2e-3);
 }
 
 TEST_F(BucklingTest, StiffEndSpringsActAsFixities) {
@@ -285,14 +289,14 @@ TEST_F(BucklingTest, StiffEndSpringsActAsFixities) {
     const double root = 4.493409457909064;
     const double N_y = root * root * E * Iy / (span * span);
     const double N_T = (G * It + 4 * pi * pi * E * Iw / (span * span)) / (im * im);
-    EXPECT_NEAR(run(mode_BKy, forces).mu, N_y / 100e3, 1e-3 * N_y / 100e3);
-    EXPECT_NEAR(run(mode_T, forces).mu, N_T / 100e3, 1e-3 * N_T / 100e3);
+    EXPECT_NEAR(run(BucklingMode::BKy, forces).mu, N_y / 100e3, 1e-3 * N_y / 100e3);
+    EXPECT_NEAR(run(BucklingMode::T, forces).mu, N_T / 100e3, 1e-3 * N_T / 100e3);
     // The same with the fixities themselves: phi_y at point 1, phi_x' at both ends.
     tables.grid(node_spring_table)->clear();
     supports_in_point_order({{1, 1, 1, 1, 1, 0, 1}, {0, 1, 1, 1, 0, 0, 1}}, {1, 3});
     make_mesh();
-    EXPECT_NEAR(run(mode_BKy, forces).mu, N_y / 100e3, 1e-3 * N_y / 100e3);
-    EXPECT_NEAR(run(mode_T, forces).mu, N_T / 100e3, 1e-3 * N_T / 100e3);
+    EXPECT_NEAR(run(BucklingMode::BKy, forces).mu, N_y / 100e3, 1e-3 * N_y / 100e3);
+    EXPECT_NEAR(run(BucklingMode::T, forces).mu, N_T / 100e3, 1e-3 * N_T / 100e3);
 }
 
 TEST_F(BucklingTest, LateralSpringHoldsBestAtTheCompressedFlange) {
@@ -300,13 +304,13 @@ TEST_F(BucklingTest, LateralSpringHoldsBestAtTheCompressedFlange) {
     // A sagging moment (positive: it stretches the bottom, towards positive w) compresses the
     // top flange, which moves furthest sideways when the span buckles.
     const std::vector<double> forces = uniform_forces(0, 50e6);
-    const double free_span = run(mode_LT, forces).mu;
+    const double free_span = run(BucklingMode::LT, forces).mu;
     double mu[3];
     const double heights[3] = {-150, section_value(sec_zm), 150};  // top, centre, bottom
     for (int i = 0; i < 3; ++i) {
         add_point_spring(1, 2, 0, 50, heights[i], 0, 0, 0);
         make_mesh();
-        mu[i] = run(mode_LT, forces).mu;
+        mu[i] = run(BucklingMode::LT, forces).mu;
     }
     EXPECT_GT(mu[0], mu[1] * 1.05);
     EXPECT_GT(mu[1], mu[2] * 1.02);
@@ -323,14 +327,14 @@ TEST_F(BucklingTest, TwoSpringRowsAtOnePointActAsTheirSum) {
     make_mesh();
     const std::vector<double> forces = uniform_forces(-200e3, 30e6);
     double two_rows[4];
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) two_rows[mode - 1] = run(mode, forces).mu;
+    for (const BucklingMode mode : every_mode) two_rows[mode_index(mode)] = run(mode, forces).mu;
     tables.grid(node_spring_table)->clear();
     add_point_spring(1, 2, 600, 400, -100, 100, 120, 15);
     make_mesh();
     ASSERT_EQ(model.n_node_springs, 1);
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+    for (const BucklingMode mode : every_mode) {
         const Outcome r = run(mode, forces);
-        EXPECT_NEAR(r.mu, two_rows[mode - 1], 1e-9 * r.mu) << "mode " << mode;
+        EXPECT_NEAR(r.mu, two_rows[mode_index(mode)], 1e-9 * r.mu) << "mode " << mode;
     }
 }
 
@@ -338,16 +342,16 @@ TEST_F(BucklingTest, SupportFlagsOutsideTheModeOrOtherThanOneFixNothing) {
     make_mesh();
     const std::vector<double> forces = uniform_forces(-100e3, 20e6);
     double base[4];
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) base[mode - 1] = run(mode, forces).mu;
+    for (const BucklingMode mode : every_mode) base[mode_index(mode)] = run(mode, forces).mu;
     struct Case {
-        int mode;
+        BucklingMode mode;
         Flags midspan;  // u, v, w, phi_x, phi_y, phi_z, phi_x'
     };
     const Case cases[] = {
-        {mode_LT, {1, 0, 1, 0, 1, 0, 0}},  {mode_T, {1, 1, 1, 0, 1, 1, 0}},
-        {mode_BKy, {1, 1, 0, 1, 0, 1, 1}}, {mode_BKz, {1, 0, 1, 1, 1, 0, 1}},
-        {mode_LT, {2, 2, 2, 2, 2, 2, 2}},  {mode_T, {-1, -1, -1, -1, -1, -1, -1}},
-        {mode_BKy, {2, 2, 2, 2, 2, 2, 2}}, {mode_BKz, {3, 3, 3, 3, 3, 3, 3}},
+        {BucklingMode::LT, {1, 0, 1, 0, 1, 0, 0}},  {BucklingMode::T, {1, 1, 1, 0, 1, 1, 0}},
+        {BucklingMode::BKy, {1, 1, 0, 1, 0, 1, 1}}, {BucklingMode::BKz, {1, 0, 1, 1, 1, 0, 1}},
+        {BucklingMode::LT, {2, 2, 2, 2, 2, 2, 2}},  {BucklingMode::T, {-1, -1, -1, -1, -1, -1, -1}},
+        {BucklingMode::BKy, {2, 2, 2, 2, 2, 2, 2}}, {BucklingMode::BKz, {3, 3, 3, 3, 3, 3, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.midspan));
@@ -356,22 +360,23 @@ TEST_F(BucklingTest, SupportFlagsOutsideTheModeOrOtherThanOneFixNothing) {
         ASSERT_EQ(model.n_supports, 3);
         const Outcome r = run(c.mode, forces);
         ASSERT_EQ(r.status, 0);
-        EXPECT_NEAR(r.mu, base[c.mode - 1], 1e-12 * base[c.mode - 1]) << "mode " << c.mode;
+        EXPECT_NEAR(r.mu, base[mode_index(c.mode)], 1e-12 * base[mode_index(c.mode)])
+            << "mode " << c.mode;
     }
 }
 
 TEST_F(BucklingTest, SeveralSupportRowsAtOnePointFixTheUnionOfTheirFlags) {
     make_mesh();
     const std::vector<double> forces = uniform_forces(0, 50e6);
-    const double unbraced = run(mode_LT, forces).mu;
+    const double unbraced = run(BucklingMode::LT, forces).mu;
     supports_in_point_order({fork_fixed_u, {0, 1, 0, 1, 0, 0, 0}, fork});
     make_mesh();
-    const double one_row = run(mode_LT, forces).mu;
+    const double one_row = run(BucklingMode::LT, forces).mu;
     supports_in_point_order({fork_fixed_u, {0, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 0}, fork},
                             {1, 2, 2, 3});
     make_mesh();
     ASSERT_EQ(model.n_supports, 4);
-    const Outcome r = run(mode_LT, forces);
+    const Outcome r = run(BucklingMode::LT, forces);
     ASSERT_EQ(r.status, 0);
     EXPECT_NEAR(r.mu, one_row, 1e-12 * one_row);
     // Braced at midspan the span buckles in two half waves: a clearly higher factor.
@@ -403,23 +408,23 @@ TEST_F(BucklingTest, SpringsAndLoadsAtAPointTakeZmOfTheElementEndingThere) {
         tables.grid(node_load_table)->clear();
         tables.grid(node_spring_table)->clear();
         make_mesh(11);
-        const double base = run(mode_T, forces).mu;
+        const double base = run(BucklingMode::T, forces).mu;
         ASSERT_GT(base, 0.0);
 
         add_point_spring(1, c.point, 0, 1e4, c.zm_named, 0, 0, 0);
         add_point_load(1, c.point, 0, 500, c.zm_named, 0);
         make_mesh(11);
-        EXPECT_NEAR(run(mode_T, forces).mu, base, 1e-10 * base);
+        EXPECT_NEAR(run(BucklingMode::T, forces).mu, base, 1e-10 * base);
 
         add_point_spring(1, c.point, 0, 1e4, c.zm_other, 0, 0, 0);
         add_point_load(1, c.point, 0, 0, 0, 0);
         make_mesh(11);
-        EXPECT_GT(run(mode_T, forces).mu, base * 1.01);
+        EXPECT_GT(run(BucklingMode::T, forces).mu, base * 1.01);
 
         add_point_spring(1, c.point, 0, 0, 0, 0, 0, 0);
         add_point_load(1, c.point, 0, 500, c.zm_other, 0);
         make_mesh(11);
-        EXPECT_GT(std::fabs(run(mode_T, forces).mu - base), base * 0.01);
+        EXPECT_GT(std::fabs(run(BucklingMode::T, forces).mu - base), base * 0.01);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "analysis/buckling_analysis.h"
 #include "analysis/buckling_system.h"
 #include "analysis/eigen_solution.h"
+#include "support/buckling_mode_support.h"
 #include "support/solve_fixture.h"
 
 namespace tarnovel::testing {
@@ -28,8 +29,6 @@ constexpr double separation = 1e-3;        // relative gap to the next eigenvalu
 // of rounding, 1e14 and above, in place of the infinite eigenvalue.
 constexpr double infinite_by_rounding = 1e14;
 
-const char* const mode_names[] = {"", "LT", "T", "BKy", "BKz"};
-
 // The columns of eigenmodes (0-based) that each mode writes.
 struct Columns {
     int first, count;
@@ -38,8 +37,8 @@ constexpr Columns mode_columns[] = {{0, 0}, {0, 4}, {4, 2}, {6, 2}, {8, 2}};
 
 // The largest difference of the mode's columns up to one sign for the whole mode: the
 // columns are parts of one vector.
-double shape_difference(int mode, const Eigen::MatrixXd& a, const Eigen::MatrixXd& b) {
-    const Columns c = mode_columns[mode];
+double shape_difference(BucklingMode mode, const Eigen::MatrixXd& a, const Eigen::MatrixXd& b) {
+    const Columns c = mode_columns[static_cast<int>(mode)];
     const auto x = a.middleCols(c.first, c.count), y = b.middleCols(c.first, c.count);
     const double sign = x.cwiseProduct(y).sum() < 0 ? -1.0 : 1.0;
     return (x - sign * y).cwiseAbs().maxCoeff();
@@ -47,8 +46,8 @@ double shape_difference(int mode, const Eigen::MatrixXd& a, const Eigen::MatrixX
 
 // The end forces a mode sees: the torsional mode only the normal forces, as a solve passes
 // them.
-std::vector<double> mode_forces(int mode, std::vector<double> forces) {
-    if (mode == mode_T)
+std::vector<double> mode_forces(BucklingMode mode, std::vector<double> forces) {
+    if (mode == BucklingMode::T)
         for (size_t f = 0; f < forces.size(); ++f)
             if (f % 3 != 0) forces[f] = 0.0;
     return forces;
@@ -65,7 +64,8 @@ struct ModeResult {
 class BucklingOracle : public SolveTest {
   protected:
     // One buckling mode with the solver's settings; eigenmodes starts as a sentinel.
-    ModeResult run(int mode, const std::vector<double>& end_forces, BucklingSolver solver) {
+    ModeResult run(BucklingMode mode, const std::vector<double>& end_forces,
+                   BucklingSolver solver) {
         ModeResult r;
         r.modes = Eigen::MatrixXd::Constant(model.n_nodes, 10, 0.25);
         const std::vector<double> forces = mode_forces(mode, end_forces);
@@ -75,16 +75,16 @@ class BucklingOracle : public SolveTest {
         r.outcome = solver.banded_outcome;
         return r;
     }
-    ModeResult banded_first(int mode, const std::vector<double>& forces) {
+    ModeResult banded_first(BucklingMode mode, const std::vector<double>& forces) {
         return run(mode, forces, BucklingSolver{});
     }
-    ModeResult dense_only(int mode, const std::vector<double>& forces) {
+    ModeResult dense_only(BucklingMode mode, const std::vector<double>& forces) {
         BucklingSolver solver;
         solver.banded_allowed = false;
         return run(mode, forces, solver);
     }
     // The mu of (-G) x = mu K x over the free degrees of freedom, ascending.
-    Eigen::VectorXd free_block_mu(int mode, const std::vector<double>& end_forces) {
+    Eigen::VectorXd free_block_mu(BucklingMode mode, const std::vector<double>& end_forces) {
         const BucklingSystem system =
             assemble_buckling_system(user, model, mode, mode_forces(mode, end_forces));
         const std::vector<int> free = free_dofs(system);
@@ -96,7 +96,8 @@ class BucklingOracle : public SolveTest {
     }
     // The two smallest positive lambdas of the free block, from a dense symmetric solution
     // (+infinity where there are fewer).
-    std::pair<double, double> two_smallest(int mode, const std::vector<double>& end_forces) {
+    std::pair<double, double> two_smallest(BucklingMode mode,
+                                           const std::vector<double>& end_forces) {
         const Eigen::VectorXd mu = free_block_mu(mode, end_forces);  // ascending
         const double inf = std::numeric_limits<double>::infinity();
         const Eigen::Index n = mu.size();
@@ -105,7 +106,8 @@ class BucklingOracle : public SolveTest {
     }
     // The two largest negative lambdas of the free block, from a dense symmetric solution
     // (-infinity where there are fewer).
-    std::pair<double, double> two_largest_negative(int mode, const std::vector<double>& forces) {
+    std::pair<double, double> two_largest_negative(BucklingMode mode,
+                                                   const std::vector<double>& forces) {
         const Eigen::VectorXd mu = free_block_mu(mode, forces);  // ascending
         const double inf = std::numeric_limits<double>::infinity();
         const Eigen::Index n = mu.size();
@@ -142,14 +144,14 @@ class BucklingCorpus : public BucklingOracle {
     };
 
     // One mode both ways, checked against the dense rule; the banded path's result.
-    ModeResult compare_mode(int mode, const std::vector<double>& forces, Tally& tally) {
+    ModeResult compare_mode(BucklingMode mode, const std::vector<double>& forces, Tally& tally) {
         const ModeResult fast = banded_first(mode, forces);
         const ModeResult dense = dense_only(mode, forces);
         compare_with_dense(mode, forces, fast, dense, tally);
         return fast;
     }
-    void compare_with_dense(int mode, const std::vector<double>& forces, const ModeResult& fast,
-                            const ModeResult& dense, Tally& tally) {
+    void compare_with_dense(BucklingMode mode, const std::vector<double>& forces,
+                            const ModeResult& fast, const ModeResult& dense, Tally& tally) {
         ASSERT_EQ(fast.status, dense.status);
         if (dense.status != 0) return;
         ++tally.modes;
@@ -257,11 +259,11 @@ TEST_F(BucklingCorpus, BandedFactorsAndShapesMatchTheDenseOracle) {
         }
         ++members;
         SCOPED_TRACE(text + ", " + std::to_string(model.n_elements) + " elements");
-        for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
-            SCOPED_TRACE(mode_names[mode]);
+        for (const BucklingMode mode : every_mode) {
+            SCOPED_TRACE(::testing::Message() << mode);
             const ModeResult fast = compare_mode(mode, forces, tally);
             // The other modes' columns are as the caller left them.
-            const Columns own = mode_columns[mode];
+            const Columns own = mode_columns[static_cast<int>(mode)];
             for (int c = 0; c < 10; ++c) {
                 if (c < own.first || c >= own.first + own.count) {
                     EXPECT_TRUE((fast.modes.col(c).array() == 0.25).all()) << "column " << c + 1;
@@ -364,8 +366,8 @@ class CorpusWithoutCompression : public BucklingCorpus {
             }
             ++members;
             SCOPED_TRACE(text + ", " + std::to_string(model.n_elements) + " elements");
-            for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
-                SCOPED_TRACE(mode_names[mode]);
+            for (const BucklingMode mode : every_mode) {
+                SCOPED_TRACE(::testing::Message() << mode);
                 compare_mode(mode, forces, tally);
             }
         }
@@ -418,7 +420,8 @@ class TwoHundredElementsWithoutCompression : public BucklingOracle {
         EXPECT_EQ(model.n_elements, 200);
         return first_order_end_forces();
     }
-    void expect_dense_rule(int mode, const std::vector<double>& forces, BandedOutcome outcome) {
+    void expect_dense_rule(BucklingMode mode, const std::vector<double>& forces,
+                           BandedOutcome outcome) {
         ASSERT_FALSE(forces.empty());
         const ModeResult fast = banded_first(mode, forces);
         ASSERT_EQ(fast.status, 0);
@@ -442,19 +445,19 @@ class TwoHundredElementsWithoutCompression : public BucklingOracle {
 };
 
 TEST_F(TwoHundredElementsWithoutCompression, StrongTensionLateral) {
-    expect_dense_rule(mode_BKz, member(5, 20000), BandedOutcome::largest_negative);
+    expect_dense_rule(BucklingMode::BKz, member(5, 20000), BandedOutcome::largest_negative);
 }
 
 TEST_F(TwoHundredElementsWithoutCompression, TensionTorsion) {
-    expect_dense_rule(mode_T, member(5, 500), BandedOutcome::largest_negative);
+    expect_dense_rule(BucklingMode::T, member(5, 500), BandedOutcome::largest_negative);
 }
 
 TEST_F(TwoHundredElementsWithoutCompression, TensionInPartVertical) {
-    expect_dense_rule(mode_BKy, member(3, 500), BandedOutcome::singular_geometric);
+    expect_dense_rule(BucklingMode::BKy, member(3, 500), BandedOutcome::singular_geometric);
 }
 
 TEST_F(TwoHundredElementsWithoutCompression, LoadsBelowOnSomeBeamsTorsion) {
-    expect_dense_rule(mode_T, member(3, 0), BandedOutcome::singular_geometric);
+    expect_dense_rule(BucklingMode::T, member(3, 0), BandedOutcome::singular_geometric);
 }
 
 // A member of four beams of 1500 mm with 50 elements each, where the dense solution takes
@@ -474,15 +477,15 @@ TEST_F(BucklingOracle, TwoHundredElementsAgreeWithTheDenseOracle) {
     ASSERT_EQ(model.n_elements, 200);
     const std::vector<double> forces = first_order_end_forces();
     ASSERT_FALSE(forces.empty());
-    const ModeResult fast = banded_first(mode_LT, forces);
-    const ModeResult dense = dense_only(mode_LT, forces);
+    const ModeResult fast = banded_first(BucklingMode::LT, forces);
+    const ModeResult dense = dense_only(BucklingMode::LT, forces);
     ASSERT_EQ(fast.status, 0);
     ASSERT_EQ(dense.status, 0);
     EXPECT_EQ(fast.path, EigenPath::banded);
     EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
-    const auto [first, second] = two_smallest(mode_LT, forces);
+    const auto [first, second] = two_smallest(BucklingMode::LT, forces);
     ASSERT_GE(second / first - 1, separation);
-    EXPECT_LT(shape_difference(mode_LT, fast.modes, dense.modes), shape_tolerance);
+    EXPECT_LT(shape_difference(BucklingMode::LT, fast.modes, dense.modes), shape_tolerance);
 }
 
 // Small members whose modes have no compression, a negative spring, or a banded solver
@@ -511,8 +514,8 @@ TEST_F(DensePathMembers, MemberInTensionGivesMinusOneAsTheDenseRuleDoes) {
     add_point_load(1, 3, 150, 0, 0, 0);  // tension, no bending
     const std::vector<double> f = forces();
     const int end = model.n_nodes - 1;
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
-        SCOPED_TRACE(mode_names[mode]);
+    for (const BucklingMode mode : every_mode) {
+        SCOPED_TRACE(::testing::Message() << mode);
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
         EXPECT_EQ(fast.outcome, BandedOutcome::largest_negative);
@@ -521,8 +524,8 @@ TEST_F(DensePathMembers, MemberInTensionGivesMinusOneAsTheDenseRuleDoes) {
         expect_identical(fast, dense_only(mode, f));
         // The fork at the end holds phi_x, the highest degree of freedom that LT and T
         // suppress there; BKy and BKz suppress phi_x' there, which they do not show.
-        const int column = mode == mode_LT ? 1 : mode == mode_T ? 4 : -1;
-        const Columns own = mode_columns[mode];
+        const int column = mode == BucklingMode::LT ? 1 : mode == BucklingMode::T ? 4 : -1;
+        const Columns own = mode_columns[static_cast<int>(mode)];
         for (int c = own.first; c < own.first + own.count; ++c)
             for (int k = 0; k < model.n_nodes; ++k)
                 EXPECT_EQ(fast.modes(k, c), c == column && k == end ? -1.0 : 0.0);
@@ -536,8 +539,8 @@ TEST_F(DensePathMembers, StrongTensionGivesTheLargestNegativeValueAndItsVector) 
     put_row(beam_table, 2, {2, 4000, 1, 1});
     add_point_load(1, 3, 3000, 0, 0, 0);
     const std::vector<double> f = forces();
-    for (int mode : {mode_LT, mode_BKz}) {
-        SCOPED_TRACE(mode_names[mode]);
+    for (const BucklingMode mode : {BucklingMode::LT, BucklingMode::BKz}) {
+        SCOPED_TRACE(::testing::Message() << mode);
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
         ASSERT_EQ(fast.outcome, BandedOutcome::largest_negative);
@@ -557,13 +560,13 @@ TEST_F(DensePathMembers, TensionInOneSpanIsInfinite) {
     // no geometric stiffness. The dense driver gives +infinity, or a huge quotient of rounding.
     add_point_load(1, 2, 150, 0, 0, 0);
     const std::vector<double> f = forces();
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
-        SCOPED_TRACE(mode_names[mode]);
+    for (const BucklingMode mode : every_mode) {
+        SCOPED_TRACE(::testing::Message() << mode);
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
         EXPECT_EQ(fast.outcome, BandedOutcome::singular_geometric);
         EXPECT_EQ(fast.factor, std::numeric_limits<double>::infinity());
-        const Columns own = mode_columns[mode];
+        const Columns own = mode_columns[static_cast<int>(mode)];
         EXPECT_TRUE(fast.modes.middleCols(own.first, own.count).isZero(0.0));
         const double dense = dense_only(mode, f).factor;
         EXPECT_TRUE(dense >= infinite_by_rounding) << dense;
@@ -575,8 +578,8 @@ TEST_F(DensePathMembers, NegativeSpringThatKeepsKPositiveDefiniteIsSolvedOnTheBa
     add_point_load(1, 3, -100, 0, 0, 0);
     add_point_spring(1, 2, -100, -100, section_value(sec_zm), 0, 0, 0);
     const std::vector<double> f = forces();
-    for (int mode : {mode_LT, mode_BKy, mode_BKz}) {
-        SCOPED_TRACE(mode_names[mode]);
+    for (const BucklingMode mode : {BucklingMode::LT, BucklingMode::BKy, BucklingMode::BKz}) {
+        SCOPED_TRACE(::testing::Message() << mode);
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
         EXPECT_EQ(fast.outcome, BandedOutcome::solved);
@@ -591,8 +594,8 @@ TEST_F(DensePathMembers, NegativeSpringThatMakesKIndefiniteEndsTheMode) {
     add_point_load(1, 3, -100, 0, 0, 0);
     add_point_spring(1, 2, -1e5, -1e5, section_value(sec_zm), 0, 0, 0);
     const std::vector<double> f = forces();
-    for (int mode : {mode_LT, mode_BKy, mode_BKz}) {
-        SCOPED_TRACE(mode_names[mode]);
+    for (const BucklingMode mode : {BucklingMode::LT, BucklingMode::BKy, BucklingMode::BKz}) {
+        SCOPED_TRACE(::testing::Message() << mode);
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
         EXPECT_EQ(fast.outcome, BandedOutcome::not_positive_definite);
@@ -601,7 +604,7 @@ TEST_F(DensePathMembers, NegativeSpringThatMakesKIndefiniteEndsTheMode) {
         EXPECT_TRUE((fast.modes.array() == 0.25).all());
     }
     // The torsional mode does not see the lateral spring at the shear centre.
-    EXPECT_EQ(banded_first(mode_T, f).outcome, BandedOutcome::solved);
+    EXPECT_EQ(banded_first(BucklingMode::T, f).outcome, BandedOutcome::solved);
 }
 
 TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {
@@ -609,8 +612,8 @@ TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {
     mesh();
     const std::vector<double> forces = first_order_end_forces();
     ASSERT_FALSE(forces.empty());
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
-        SCOPED_TRACE(mode_names[mode]);
+    for (const BucklingMode mode : every_mode) {
+        SCOPED_TRACE(::testing::Message() << mode);
         BucklingSolver failing;
         failing.banded.max_restarts = 0;
         const ModeResult fast = run(mode, forces, failing);
@@ -636,7 +639,7 @@ TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
         SCOPED_TRACE(model.n_elements);
         BucklingSolver failing;
         failing.banded.max_restarts = 0;
-        const ModeResult r = run(mode_BKz, f, failing);
+        const ModeResult r = run(BucklingMode::BKz, f, failing);
         EXPECT_EQ(r.outcome, BandedOutcome::not_converged);
         if (eps > 0.1) {
             ASSERT_LE(model.n_elements, dense_fallback_elements);

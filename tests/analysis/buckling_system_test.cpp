@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/buckling_analysis.h"
+#include "support/buckling_mode_support.h"
 #include "support/solve_fixture.h"
 
 namespace tarnovel::testing {
@@ -21,7 +22,7 @@ class BucklingSystemTest : public SolveTest {
         support(2, 3, fork);
         model.eps_t_limit = 0.5;
     }
-    BucklingSystem assemble(int mode) {
+    BucklingSystem assemble(BucklingMode mode) {
         mesh();
         std::vector<double> forces(6 * model.n_elements, -1000.0);
         return assemble_buckling_system(user, model, mode, forces);
@@ -30,7 +31,7 @@ class BucklingSystemTest : public SolveTest {
 
 TEST_F(BucklingSystemTest, ModesAndSupportsSuppressTheirDegreesOfFreedom) {
     support(3, 2, {0, 1, 2, 0, 0, 0, 1});  // midspan: v and phi_x' fixed, w flag 2 fixes nothing
-    for (int mode = mode_LT; mode <= mode_BKz; ++mode) {
+    for (const BucklingMode mode : every_mode) {
         SCOPED_TRACE(mode);
         const BucklingSystem s = assemble(mode);
         const int n = 7 * model.n_nodes;
@@ -38,7 +39,7 @@ TEST_F(BucklingSystemTest, ModesAndSupportsSuppressTheirDegreesOfFreedom) {
         ASSERT_EQ(s.G.order, n);
         EXPECT_EQ(s.K.bandwidth, 13);
         ASSERT_EQ(s.suppressed.size(), size_t(n));
-        const std::array<int, 7> mask = dof_mask(mode);
+        const std::array<int, 7>& mask = buckling_mode_row(mode).suppressed;
         const int mid = model.n_elements / 2 + 1;
         // Point 1: u, v, w, phi_x; the last point: v, w, phi_x; midspan: v and phi_x'.
         auto support_fixes = [&](int k, int d) {
@@ -60,13 +61,13 @@ TEST_F(BucklingSystemTest, ModesAndSupportsSuppressTheirDegreesOfFreedom) {
 }
 
 TEST_F(BucklingSystemTest, SpringsAndLoadHeightsAtAPointEnterTheirEntries) {
-    const BucklingSystem plain = assemble(mode_LT);
+    const BucklingSystem plain = assemble(BucklingMode::LT);
     const double zm = section_value(sec_zm);
     // Cv = 300 N/mm at 100 mm below the top edge, Cphi_x = 2 kNm/rad, Cwarp = 3 kNm^3/rad,
     // Cw = 50 N/mm, Cphi_y = 4 kNm/rad; Fz = 7 kN at 80 mm.
     add_point_spring(1, 2, 50, 300, 100, 2, 4, 3);
     add_point_load(1, 2, 0, 7, 80, 0);
-    const BucklingSystem held = assemble(mode_LT);
+    const BucklingSystem held = assemble(BucklingMode::LT);
     const int k = model.n_elements / 2 + 1;
     const int v = system_dof(k, dof_v), phi_x = system_dof(k, dof_phi_x);
     auto K_change = [&](int i, int j) {

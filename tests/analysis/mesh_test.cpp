@@ -490,14 +490,16 @@ TEST_F(MeshTest, SupportDofsInEveryMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "row " << c.row << " mode " << c.mode);
-        const SupportDofs d = support_dofs(user, model, c.row, c.mode);
+        const SupportDofs d =
+            c.mode == 0 ? support_dofs(user, model, c.row)
+                        : support_dofs(user, model, c.row, static_cast<BucklingMode>(c.mode));
         EXPECT_EQ(d.node, c.row == 1 ? 6 : 3);
         EXPECT_EQ(d.count, c.count);
         for (int k = 0; k < c.count; ++k) EXPECT_EQ(d.flags[k], c.flags[k]) << "position " << k;
     }
     model.support_data(1, 1) = 0;
-    EXPECT_EQ(support_dofs(user, model, 1, 1).node, -1);
-    for (int s : {0, 22}) EXPECT_EQ(support_dofs(user, model, s, 1).node, -1) << s;
+    EXPECT_EQ(support_dofs(user, model, 1, BucklingMode::LT).node, -1);
+    for (int s : {0, 22}) EXPECT_EQ(support_dofs(user, model, s, BucklingMode::LT).node, -1) << s;
 }
 
 }  // namespace

@@ -14,6 +14,12 @@
 namespace tarnovel::testing {
 namespace {
 
+// Analysis 0 is the first-order analysis, 1-4 the buckling modes LT, T, BKy, BKz.
+bool mechanism_in(const Model& model, int analysis) {
+    return analysis == 0 ? is_first_order_mechanism(model)
+                         : is_mechanism(model, static_cast<BucklingMode>(analysis));
+}
+
 struct SupportRow {
     int point;
     Flags flags;  // u, v, w, phi_x, phi_y, phi_z, phi_x'
@@ -208,7 +214,7 @@ TEST_F(RigidMotionTest, HoldsOfEachKindCountForTheModesTheyRestrain) {
         ASSERT_GT(model.n_elements, 0);
         place_centre_heights();
         for (int mode = 0; mode <= 4; ++mode)
-            EXPECT_EQ(is_mechanism(model, mode), c.mechanism[mode]) << "mode " << mode;
+            EXPECT_EQ(mechanism_in(model, mode), c.mechanism[mode]) << "mode " << mode;
     }
 }
 
@@ -267,7 +273,7 @@ TEST_F(RigidMotionTest, SpringsAtOnePointHoldByTheirSum) {
         ASSERT_GT(model.n_elements, 0);
         place_centre_heights();
         for (int mode = 0; mode <= 4; ++mode)
-            EXPECT_EQ(is_mechanism(model, mode), c.mechanism[mode]) << "mode " << mode;
+            EXPECT_EQ(mechanism_in(model, mode), c.mechanism[mode]) << "mode " << mode;
     }
 }
 
@@ -284,10 +290,10 @@ TEST_F(RigidMotionTest, NanSpringSpoilsItsPointsSum) {
         model.node_spring_data(1, c) = ok[c - 2];
         model.node_spring_data(2, c) = c == 4 ? 0.0 : nan;
     }
-    for (int mode = 0; mode <= 4; ++mode) EXPECT_TRUE(is_mechanism(model, mode)) << mode;
+    for (int mode = 0; mode <= 4; ++mode) EXPECT_TRUE(mechanism_in(model, mode)) << mode;
     // Without the NaN row, the same springs hold point 3 in every mode.
     model.n_node_springs = 1;
-    for (int mode = 0; mode <= 4; ++mode) EXPECT_FALSE(is_mechanism(model, mode)) << mode;
+    for (int mode = 0; mode <= 4; ++mode) EXPECT_FALSE(mechanism_in(model, mode)) << mode;
 }
 
 // The vertical plane of the first-order analysis and of BKy over four beams of 1500 mm,
@@ -362,8 +368,8 @@ TEST_F(PlaneRigidMotionTest, FirstOrderAndBkyShareOneRule) {
         SCOPED_TRACE(c.name);
         build_plane(c);
         ASSERT_EQ(model.n_points, 5);
-        EXPECT_EQ(is_mechanism(model, 0), c.mechanism);
-        EXPECT_EQ(is_mechanism(model, mode_BKy), c.bky_mechanism);
+        EXPECT_EQ(is_first_order_mechanism(model), c.mechanism);
+        EXPECT_EQ(is_mechanism(model, BucklingMode::BKy), c.bky_mechanism);
         // The analysis refuses exactly the mechanisms, and a held member solves.
         const FirstOrderSolution s = solve_first_order(user, model, 6 * model.n_elements);
         EXPECT_EQ(s.status, c.mechanism ? first_order_mechanism : 0);
@@ -378,12 +384,12 @@ TEST_F(RigidMotionTest, ZeroLengthBeamMakesNoSecondPointOfBedding) {
     support(2, 3, {0, 1, 0, 1, 0, 0, 0});
     put_row(beam_spring_table, 1, {2, 100, 0, 0, 0, 0, 0});
     mesh();
-    EXPECT_TRUE(is_mechanism(model, 0));
-    EXPECT_TRUE(is_mechanism(model, mode_BKy));
+    EXPECT_TRUE(is_first_order_mechanism(model));
+    EXPECT_TRUE(is_mechanism(model, BucklingMode::BKy));
     put_row(beam_spring_table, 1, {1, 100, 0, 0, 0, 0, 0});
     mesh();
-    EXPECT_FALSE(is_mechanism(model, 0));
-    EXPECT_FALSE(is_mechanism(model, mode_BKy));
+    EXPECT_FALSE(is_first_order_mechanism(model));
+    EXPECT_FALSE(is_mechanism(model, BucklingMode::BKy));
 }
 
 TEST_F(RigidMotionTest, RoundingOfTheShearCentreIsNoLever) {
@@ -417,16 +423,16 @@ TEST_F(RigidMotionTest, RoundingOfTheShearCentreIsNoLever) {
         }
         mesh();
         model.section_data(1, sec_zm) = c.zm;
-        EXPECT_EQ(is_mechanism(model, mode_LT), c.mechanism);
-        EXPECT_EQ(is_mechanism(model, mode_T), c.mechanism);
-        EXPECT_FALSE(is_mechanism(model, mode_BKz));
+        EXPECT_EQ(is_mechanism(model, BucklingMode::LT), c.mechanism);
+        EXPECT_EQ(is_mechanism(model, BucklingMode::T), c.mechanism);
+        EXPECT_FALSE(is_mechanism(model, BucklingMode::BKz));
     }
 }
 
 TEST_F(RigidMotionTest, ModesOutsideTheAnalysesAreNoMechanism) {
     mesh();
-    EXPECT_FALSE(is_mechanism(model, -1));
-    EXPECT_FALSE(is_mechanism(model, 5));
+    EXPECT_FALSE(is_mechanism(model, static_cast<BucklingMode>(-1)));
+    EXPECT_FALSE(is_mechanism(model, static_cast<BucklingMode>(5)));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(ForkSpanUnderConstantMoment, LateralTorsionalModeOf200ElementsMeetsTheClo
     Eigen::MatrixXd modes = Eigen::MatrixXd::Zero(model.n_nodes, 10);
     double mu = 0;
     int status = -1;
-    buckling_analysis(user, model, mode_LT, 1200, forces, mu, modes, status);
+    buckling_analysis(user, model, BucklingMode::LT, 1200, forces, mu, modes, status);
     ASSERT_EQ(status, 0);
     EXPECT_LT(relative_error(mu, closed_form_factor()), 1e-3);
     EXPECT_LT(relative_error(mu, 1.808572), 1e-5);
