@@ -86,12 +86,12 @@ struct Run {
 Run run(Member& m, const Case& c, const std::vector<double>& forces, BucklingSolver solver) {
     Eigen::MatrixXd modes = Eigen::MatrixXd::Zero(m.model.n_nodes, 10);
     Run r;
-    int status = -1;
+    AnalysisOutcome status = AnalysisOutcome::eigen_solution_failed;
     const auto start = std::chrono::steady_clock::now();
     buckling_analysis(m.kit, m.model, c.mode, static_cast<int>(forces.size()), forces, r.mu, modes,
                       status, solver);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.ok = status == 0 &&
+    r.ok = status == AnalysisOutcome::success &&
            solver.path == (solver.banded_allowed ? EigenPath::banded : EigenPath::dense);
     return r;
 }
@@ -155,8 +155,8 @@ void check(int ndiv, bool dense) {
     for (const Case& c : cases) {
         Member m(ndiv, c.constant_moment);
         std::vector<double> w, forces;
-        if (!m.meshed ||
-            first_order_analysis(m.kit, m.model, 6 * m.model.n_elements, w, forces) != 0) {
+        if (!m.meshed || first_order_analysis(m.kit, m.model, 6 * m.model.n_elements, w, forces) !=
+                             AnalysisOutcome::success) {
             std::printf("%s: no mesh or first-order failure\n", c.name);
             continue;
         }

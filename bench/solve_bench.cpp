@@ -114,12 +114,12 @@ void first_order_benchmark(benchmark::State& state, int ndiv) {
     SolveMember member(ndiv);
     if (!member.mesh(ndiv)) state.SkipWithError("unexpected mesh");
     std::vector<double> w, forces;
-    int status = 0;
+    AnalysisOutcome status = AnalysisOutcome::success;
     reset_peak_rss();
     for (auto _ : state)
         status =
             first_order_analysis(member.kit, member.model, 6 * member.model.n_elements, w, forces);
-    if (status != 0) state.SkipWithError("first-order analysis failed");
+    if (status != AnalysisOutcome::success) state.SkipWithError("first-order analysis failed");
     report(state, member.model);
 }
 
@@ -129,21 +129,22 @@ void buckling_benchmark(benchmark::State& state, int ndiv, Loading loading, Buck
     if (!member.mesh(ndiv)) state.SkipWithError("unexpected mesh");
     const int n_end_forces = 6 * member.model.n_elements;
     std::vector<double> w, forces;
-    if (first_order_analysis(member.kit, member.model, n_end_forces, w, forces) != 0)
+    if (first_order_analysis(member.kit, member.model, n_end_forces, w, forces) !=
+        AnalysisOutcome::success)
         state.SkipWithError("first-order analysis failed");
     if (buckling_mode_row(mode).normal_forces_only)  // T sees the normal forces only
         for (size_t f = 0; f < forces.size(); ++f)
             if (f % 3 != 0) forces[f] = 0.0;
     Eigen::MatrixXd modes = Eigen::MatrixXd::Zero(member.model.n_nodes, 10);
     double mu = 0.0;
-    int status = 0;
+    AnalysisOutcome status = AnalysisOutcome::success;
     BucklingSolver solver;
     solver.banded_allowed = banded;
     reset_peak_rss();
     for (auto _ : state)
         buckling_analysis(member.kit, member.model, mode, n_end_forces, forces, mu, modes, status,
                           solver);
-    if (status != 0 || (loading == Loading::compressed && !(mu > 0)))
+    if (status != AnalysisOutcome::success || (loading == Loading::compressed && !(mu > 0)))
         state.SkipWithError("buckling analysis failed");
     if (solver.path != (banded ? EigenPath::banded : EigenPath::dense))
         state.SkipWithError("the analysis took the other eigen path");

@@ -53,8 +53,8 @@
 //
 // K_f not positive definite means a free motion without positive strain energy: the member
 // is not held in the mode, or a negative spring makes it unstable without any load. No
-// factor describes that member (the dense rule would still pick one); the mode fails as a
-// mechanism does.
+// factor describes that member (the dense rule would still pick one); the mode fails with
+// not_positive_definite, which the solve reports as it reports a mechanism.
 //
 // Everything else goes to the dense solution, which then applies its rule as it always did:
 // a Lanczos solver that did not converge, a residual that is too large, a faint positive mu
@@ -107,7 +107,7 @@ std::vector<int> units_of(const std::vector<int>& free) {
 // values that are not finite); false hands it to the dense solution.
 bool solve_banded(const Model& m, BucklingMode mode, const BucklingSystem& system,
                   BucklingSolver& solver, double& critical_load_factor, Eigen::MatrixXd& eigenmodes,
-                  int& status) {
+                  AnalysisOutcome& status) {
     const std::vector<int> free = free_dofs(system);
     const SymmetricBand K = principal_band(system.K, free);
     const BandedEigenSolution s =
@@ -117,13 +117,13 @@ bool solve_banded(const Model& m, BucklingMode mode, const BucklingSystem& syste
     double lambda = s.lambda;
     switch (s.outcome) {
         case BandedOutcome::not_finite:
-            status = eigen_failure_status;
+            status = AnalysisOutcome::not_finite;
             solver.path = EigenPath::banded;
             return true;
         case BandedOutcome::not_positive_definite:
             // Some free motion has no positive strain energy: the member is not held in the
             // mode, or a negative spring makes it unstable without any load.
-            status = buckling_mechanism_status;
+            status = AnalysisOutcome::not_positive_definite;
             solver.path = EigenPath::banded;
             return true;
         case BandedOutcome::no_geometric_stiffness:
@@ -169,7 +169,7 @@ void suppress(Eigen::MatrixXd& K, Eigen::MatrixXd& G, int j) {
 
 void solve_dense(const Model& m, BucklingMode mode, const BucklingSystem& system,
                  BucklingSolver& solver, double& critical_load_factor, Eigen::MatrixXd& eigenmodes,
-                 int& status) {
+                 AnalysisOutcome& status) {
     solver.path = EigenPath::dense;
     const int n = system.K.order;
     Eigen::MatrixXd K = dense_matrix(system.K);
@@ -179,7 +179,7 @@ void solve_dense(const Model& m, BucklingMode mode, const BucklingSystem& system
     Eigen::VectorXd mode_vector = Eigen::VectorXd::Zero(n);
     double lambda = 0.0;
     solve_generalized_eigen(K, G, lambda, mode_vector, n, status);
-    if (status != 0) return;
+    if (status != AnalysisOutcome::success) return;
     critical_load_factor = lambda;
     write_mode_shape(m, mode, mode_vector, eigenmodes);
 }
@@ -188,21 +188,22 @@ void solve_dense(const Model& m, BucklingMode mode, const BucklingSystem& system
 
 void buckling_analysis(kit::UserPort& user, Model& m, BucklingMode mode, int /*n_end_forces*/,
                        const std::vector<double>& end_forces, double& critical_load_factor,
-                       Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver) {
+                       Eigen::MatrixXd& eigenmodes, AnalysisOutcome& analysis_status,
+                       BucklingSolver& solver) {
     use_one_blas_thread();
-    analysis_status = 0;
+    analysis_status = AnalysisOutcome::success;
     critical_load_factor = 0.0;
     solver.path = EigenPath::none;
     solver.banded_outcome.reset();
     if (!is_buckling_mode(mode) || m.n_elements < 1 || m.n_nodes != m.n_elements + 1 ||
         static_cast<int>(end_forces.size()) < 6 * m.n_elements || eigenmodes.rows() < m.n_nodes ||
         eigenmodes.cols() < n_eigenmode_columns) {
-        analysis_status = eigen_failure_status;
+        analysis_status = AnalysisOutcome::bad_arguments;
         return;
     }
     // A member free to move rigidly in the mode has a singular K: its "factor" would be noise.
     if (is_mechanism(m, mode)) {
-        analysis_status = buckling_mechanism_status;
+        analysis_status = AnalysisOutcome::member_not_held;
         return;
     }
     try {
@@ -215,20 +216,20 @@ void buckling_analysis(kit::UserPort& user, Model& m, BucklingMode mode, int /*n
             // hours (its time grows with the cube of the mesh): the mode fails at once.
             if (m.n_elements > dense_fallback_elements) {
                 solver.path = EigenPath::banded;
-                analysis_status = eigen_failure_status;
+                analysis_status = AnalysisOutcome::eigen_solution_failed;
                 return;
             }
         }
         solve_dense(m, mode, system, solver, critical_load_factor, eigenmodes, analysis_status);
     } catch (const std::bad_alloc&) {
         critical_load_factor = 0.0;
-        analysis_status = eigen_failure_status;
+        analysis_status = AnalysisOutcome::out_of_memory;
     }
 }
 
 void buckling_analysis(kit::UserPort& user, Model& m, BucklingMode mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
-                       Eigen::MatrixXd& eigenmodes, int& analysis_status) {
+                       Eigen::MatrixXd& eigenmodes, AnalysisOutcome& analysis_status) {
     BucklingSolver solver;
     buckling_analysis(user, m, mode, n_end_forces, end_forces, critical_load_factor, eigenmodes,
                       analysis_status, solver);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/analysis_outcome.h"
 #include "analysis/banded_eigen_solution.h"
 #include "analysis/buckling_modes.h"
 #include "kit/user_port.h"
@@ -14,12 +15,9 @@
 
 namespace tarnovel {
 
-// analysis_status of a mode whose free degrees of freedom leave the member a mechanism.
-constexpr int buckling_mechanism_status = 3;
-
 // The largest mesh whose mode the dense solution takes over where the banded one could not
 // settle it (a Lanczos solver that did not converge, a residual too large): about a second
-// per mode. Beyond it such a mode fails with the eigen solution's status.
+// per mode. Beyond it such a mode fails with eigen_solution_failed.
 constexpr int dense_fallback_elements = 100;
 
 // Which eigen solution gave the result of a buckling analysis: none when it stopped before
@@ -43,22 +41,23 @@ struct BucklingSolver {
 // end_forces of the first-order analysis [N, N mm], six per element, the beam loads and the
 // heights of the loads at points), suppresses what the mode does not use and what the
 // supports fix, and solves. The mesh must be current (n_elements, n_nodes, ndiv).
-// On success (status 0) critical_load_factor is set and the mode's columns of eigenmodes
-// (n_nodes x 10; the columns of its row of buckling_modes) are written and scaled to a
-// largest absolute value of 1. Otherwise
-// critical_load_factor is 0 and eigenmodes untouched: status 2 when the eigen solution
-// failed (also where the banded solution could not settle a mode of more than
-// dense_fallback_elements elements) or a matrix held a value that is not finite,
-// buckling_mechanism_status when the member is not held against a rigid motion of the mode
-// or its stiffness is not positive definite on the mode's free degrees of freedom (a
-// negative spring).
+// On success (analysis_status success) critical_load_factor is set and the mode's columns of
+// eigenmodes (n_nodes x 10; the columns of its row of buckling_modes) are written and scaled
+// to a largest absolute value of 1. Otherwise critical_load_factor is 0, eigenmodes untouched
+// and analysis_status says why: bad_arguments (a number that is no mode, counts that do not
+// fit the mesh, too few end forces, eigenmodes too small), member_not_held (a rigid motion of
+// the mode left free), not_positive_definite (the stiffness on the mode's free degrees of
+// freedom is not: a negative spring), not_finite (a matrix held a value that is not finite),
+// eigen_solution_failed (the eigen solution failed, also where the banded solution could not
+// settle a mode of more than dense_fallback_elements elements) or out_of_memory.
 void buckling_analysis(kit::UserPort& user, Model& model, BucklingMode mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
-                       Eigen::MatrixXd& eigenmodes, int& analysis_status, BucklingSolver& solver);
+                       Eigen::MatrixXd& eigenmodes, AnalysisOutcome& analysis_status,
+                       BucklingSolver& solver);
 
 // The same with the banded solution tried first and its default options.
 void buckling_analysis(kit::UserPort& user, Model& model, BucklingMode mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
-                       Eigen::MatrixXd& eigenmodes, int& analysis_status);
+                       Eigen::MatrixXd& eigenmodes, AnalysisOutcome& analysis_status);
 
 }  // namespace tarnovel

@@ -77,19 +77,19 @@ void equilibrate_pencil(Eigen::MatrixXd& K, Eigen::MatrixXd& G, const Eigen::Vec
     }
 }
 
-int query_workspace(const char* jobvl, int n, Eigen::MatrixXd& a, Eigen::MatrixXd& b,
-                    GeneralizedEigenOutput& out, double* vl, int ldvl, int& lwork) {
+AnalysisOutcome query_workspace(const char* jobvl, int n, Eigen::MatrixXd& a, Eigen::MatrixXd& b,
+                                GeneralizedEigenOutput& out, double* vl, int ldvl, int& lwork) {
     double size = 0.0;
     const int query = -1;
     int info = 0;
     const int ld = n > 1 ? n : 1;
     dggev_(jobvl, "V", &n, a.data(), &ld, b.data(), &ld, out.alphar.data(), out.alphai.data(),
            out.beta.data(), vl, &ldvl, out.vr.data(), &ld, &size, &query, &info);
-    if (info != 0) return info;
+    if (info != 0) return lapack_outcome(info, AnalysisOutcome::eigen_solution_failed);
     if (!(size >= 1.0) || size > static_cast<double>(std::numeric_limits<int>::max()))
-        return eigen_failure_status;
+        return AnalysisOutcome::out_of_memory;
     lwork = static_cast<int>(size);
-    return 0;
+    return AnalysisOutcome::success;
 }
 
 }  // namespace
@@ -109,12 +109,12 @@ EigenSelection select_critical_eigenvalue(const Eigen::VectorXd& alphar,
     return largest(quotient);
 }
 
-int run_generalized_eigen_driver(Eigen::MatrixXd& a, Eigen::MatrixXd& b, bool with_left_vectors,
-                                 GeneralizedEigenOutput& out) {
+AnalysisOutcome run_generalized_eigen_driver(Eigen::MatrixXd& a, Eigen::MatrixXd& b,
+                                             bool with_left_vectors, GeneralizedEigenOutput& out) {
     const Eigen::Index order = a.rows();
     if (a.cols() != order || b.rows() != order || b.cols() != order ||
         order > std::numeric_limits<int>::max())
-        return eigen_failure_status;
+        return AnalysisOutcome::bad_arguments;
     const int n = static_cast<int>(order);
     try {
         out.alphar.setZero(n);
@@ -130,26 +130,31 @@ int run_generalized_eigen_driver(Eigen::MatrixXd& a, Eigen::MatrixXd& b, bool wi
         const int ldvl = with_left_vectors && n > 1 ? n : 1;
 
         int lwork = 0;
-        const int query = query_workspace(jobvl, n, a, b, out, out.vl.data(), ldvl, lwork);
-        if (query != 0) return query;
+        const AnalysisOutcome query =
+            query_workspace(jobvl, n, a, b, out, out.vl.data(), ldvl, lwork);
+        if (query != AnalysisOutcome::success) return query;
         Eigen::VectorXd work(lwork);
         int info = 0;
         const int ld = n > 1 ? n : 1;
         dggev_(jobvl, "V", &n, a.data(), &ld, b.data(), &ld, out.alphar.data(), out.alphai.data(),
                out.beta.data(), out.vl.data(), &ldvl, out.vr.data(), &ld, work.data(), &lwork,
                &info);
-        return info;
+        return lapack_outcome(info, AnalysisOutcome::eigen_solution_failed);
     } catch (const std::bad_alloc&) {
-        return eigen_failure_status;
+        return AnalysisOutcome::out_of_memory;
     }
 }
 
 void solve_generalized_eigen(Eigen::MatrixXd& K, Eigen::MatrixXd& G, double& lambda,
-                             Eigen::VectorXd& phi, int n, int& status) {
-    status = 0;
+                             Eigen::VectorXd& phi, int n, AnalysisOutcome& status) {
+    status = AnalysisOutcome::success;
     if (n < 0 || K.rows() != n || K.cols() != n || G.rows() != n || G.cols() != n ||
-        phi.size() != n || !all_finite(K) || !all_finite(G)) {
-        status = eigen_failure_status;
+        phi.size() != n) {
+        status = AnalysisOutcome::bad_arguments;
+        return;
+    }
+    if (!all_finite(K) || !all_finite(G)) {
+        status = AnalysisOutcome::not_finite;
         return;
     }
     try {
@@ -158,15 +163,13 @@ void solve_generalized_eigen(Eigen::MatrixXd& K, Eigen::MatrixXd& G, double& lam
         GeneralizedEigenOutput out;
         // The left eigenvectors are never used; leaving them out changes neither the
         // eigenvalues nor the right eigenvectors.
-        if (run_generalized_eigen_driver(K, G, false, out) != 0) {
-            status = eigen_failure_status;
-            return;
-        }
+        status = run_generalized_eigen_driver(K, G, false, out);
+        if (status != AnalysisOutcome::success) return;
         const EigenSelection pick = select_critical_eigenvalue(out.alphar, out.alphai, out.beta);
         lambda = pick.lambda;
         if (pick.index >= 0) phi = d.cwiseProduct(out.vr.col(pick.index));
     } catch (const std::bad_alloc&) {
-        status = eigen_failure_status;
+        status = AnalysisOutcome::out_of_memory;
     }
 }
 

@@ -6,10 +6,9 @@
 
 #include <Eigen/Core>
 
-namespace tarnovel {
+#include "analysis/analysis_outcome.h"
 
-// analysis_status of a buckling analysis whose eigenvalue solution failed.
-constexpr int eigen_failure_status = 2;
+namespace tarnovel {
 
 // Filter tolerance and the limits of the critical-value search. The tolerance and the
 // normalization threshold are single-precision values widened to double.
@@ -45,20 +44,22 @@ struct GeneralizedEigenOutput {
 
 // Runs LAPACK's DGGEV on the square pencil (a, b) of one order, right eigenvectors always,
 // left ones when with_left_vectors; a and b are overwritten. The workspace size is queried
-// first. Returns the driver's INFO, or eigen_failure_status when the sizes disagree or the
-// workspace cannot be had (no exception escapes).
-int run_generalized_eigen_driver(Eigen::MatrixXd& a, Eigen::MatrixXd& b, bool with_left_vectors,
-                                 GeneralizedEigenOutput& out);
+// first. Returns success, eigen_solution_failed when the driver fails (a positive INFO),
+// bad_arguments when the sizes disagree or the driver refuses an argument, out_of_memory when
+// the workspace cannot be had (no exception escapes).
+AnalysisOutcome run_generalized_eigen_driver(Eigen::MatrixXd& a, Eigen::MatrixXd& b,
+                                             bool with_left_vectors, GeneralizedEigenOutput& out);
 
 // Solves K x = lambda (-G) x, that is (K + lambda G) x = 0, for the n x n stiffness K and
 // geometric stiffness G, and picks lambda by select_critical_eigenvalue. K and G are destroyed.
 // The pencil is equilibrated symmetrically by the square roots of |K(j,j)| before the driver
 // runs, so that a pencil mixing mm and radians keeps its accuracy; phi gets the unscaled
-// vector. status := 0 on success; eigen_failure_status when the driver fails, when K or G
-// holds a value that is not finite, or when K, G or phi do not have the order n. lambda is
-// written only on success, phi (n values) only when an eigenvector is picked.
+// vector. status := success; otherwise not_finite when K or G holds a value that is not
+// finite, bad_arguments when K, G or phi do not have the order n, or what the driver
+// returned. lambda is written only on success, phi (n values) only when an eigenvector is
+// picked.
 void solve_generalized_eigen(Eigen::MatrixXd& K, Eigen::MatrixXd& G, double& lambda,
-                             Eigen::VectorXd& phi, int n, int& status);
+                             Eigen::VectorXd& phi, int n, AnalysisOutcome& status);
 
 // Sets the rows x cols matrix a to 0 with 1.0 on the diagonal i = 1..min(rows, cols); a is
 // resized to rows x cols. Does nothing when rows or cols is 0 or less.

@@ -189,11 +189,11 @@ Eigen::VectorXd extended_residual(const std::vector<double>& band, const Eigen::
     return r;
 }
 
-// Solves in place: on success the load vector holds the displacements. Returns the INFO of
-// the factorization, or of the solve when the factorization succeeded. One step of
+// Solves in place: on success the load vector holds the displacements. Returns the outcome
+// of the factorization, or of the solve when the factorization succeeded. One step of
 // iterative refinement with an extended-precision residual follows the solve: the section
 // forces come from K u, where the large terms cancel, and they keep the digits it regains.
-int solve_in_place(PlaneSystem& system) {
+AnalysisOutcome solve_in_place(PlaneSystem& system, int& zero_pivot) {
     const int n = static_cast<int>(system.load.size());
     const int nrhs = 1, kl = half_band, ku = half_band, ldab = band_rows;
     const std::vector<double> matrix = system.stiffness;
@@ -201,17 +201,18 @@ int solve_in_place(PlaneSystem& system) {
     std::vector<int> pivots(n);
     int info = 0;
     dgbtrf_(&n, &n, &kl, &ku, system.stiffness.data(), &ldab, pivots.data(), &info);
-    if (info != 0) return info;
+    if (info > 0) zero_pivot = info;
+    if (info != 0) return lapack_outcome(info, AnalysisOutcome::singular_stiffness);
     const char trans = 'N';
     dgbtrs_(&trans, &n, &kl, &ku, &nrhs, system.stiffness.data(), &ldab, pivots.data(),
             system.load.data(), &n, &info);
-    if (info != 0) return info;
+    if (info != 0) return lapack_outcome(info, AnalysisOutcome::singular_stiffness);
     Eigen::VectorXd correction = extended_residual(matrix, load, system.load);
     dgbtrs_(&trans, &n, &kl, &ku, &nrhs, system.stiffness.data(), &ldab, pivots.data(),
             correction.data(), &n, &info);
     // A correction that overflowed would turn a finite solution into one that is not.
     if (info == 0 && correction.allFinite()) system.load += correction;
-    return info;
+    return lapack_outcome(info, AnalysisOutcome::singular_stiffness);
 }
 
 // Section forces: the start values of K u - f are negated, so that N is tension, M sags
@@ -244,7 +245,7 @@ FirstOrderSolution solve_first_order(kit::UserPort& user, Model& model, int n_en
     const int n_nodes = model.n_nodes;
     if (n_elements < 1 || n_elements > max_elements || n_nodes != n_elements + 1 ||
         n_end_forces != 6 * n_elements) {
-        solution.status = first_order_bad_mesh;
+        solution.status = AnalysisOutcome::bad_arguments;
         return solution;
     }
 
@@ -256,20 +257,20 @@ FirstOrderSolution solve_first_order(kit::UserPort& user, Model& model, int n_en
     // A member free to move rigidly has a singular stiffness whose elimination may leave a
     // rounding-sized pivot rather than an exact zero, and then "solves" it into noise.
     if (is_first_order_mechanism(model)) {
-        solution.status = first_order_mechanism;
+        solution.status = AnalysisOutcome::member_not_held;
         return solution;
     }
 
-    solution.status = solve_in_place(system);
-    if (solution.status != 0) return solution;
+    solution.status = solve_in_place(system, solution.zero_pivot);
+    if (solution.status != AnalysisOutcome::success) return solution;
     const Eigen::VectorXd& u = system.load;
     if (!u.allFinite()) {
-        solution.status = first_order_not_finite;
+        solution.status = AnalysisOutcome::not_finite;
         return solution;
     }
     std::vector<double> forces = section_end_forces(elements, u);
     if (!all_finite(forces)) {
-        solution.status = first_order_not_finite;
+        solution.status = AnalysisOutcome::not_finite;
         return solution;
     }
     solution.displacements.assign(u.data(), u.data() + u.size());
@@ -279,13 +280,14 @@ FirstOrderSolution solve_first_order(kit::UserPort& user, Model& model, int n_en
     return solution;
 }
 
-int first_order_analysis(kit::UserPort& user, Model& model, int n_end_forces,
-                         std::vector<double>& node_deflections, std::vector<double>& end_forces) {
+AnalysisOutcome first_order_analysis(kit::UserPort& user, Model& model, int n_end_forces,
+                                     std::vector<double>& node_deflections,
+                                     std::vector<double>& end_forces) {
     FirstOrderSolution solution = solve_first_order(user, model, n_end_forces);
-    if (solution.status != 0) return solution.status;
+    if (solution.status != AnalysisOutcome::success) return solution.status;
     node_deflections = std::move(solution.node_deflections);
     end_forces = std::move(solution.end_forces);
-    return 0;
+    return AnalysisOutcome::success;
 }
 
 }  // namespace tarnovel

@@ -37,10 +37,11 @@ bool run_buckling_modes(kit::UserPort& user, Model& m, const std::vector<double>
     for (const BucklingModeRow& row : buckling_modes) {
         const std::vector<double> forces =
             row.normal_forces_only ? axial_end_forces(end_forces) : end_forces;
-        int status = 0;
+        AnalysisOutcome status = AnalysisOutcome::success;
         buckling_analysis(user, m, row.mode, n_end_forces, forces, results.*(row.factor), eigenmodes,
                           status);
-        if (status != 0) {
+        // Whatever went wrong, the user learns which mode has no factor.
+        if (status != AnalysisOutcome::success) {
             error_box(user, std::string("Error - Critical Loadfactor \u00b5") + row.name);
             return false;
         }
@@ -65,7 +66,9 @@ bool compute(kit::UserPort& user, InputTables tables, Model& m, ResultsView& vie
     std::vector<double> end_forces(6 * N, 0.0);
     Eigen::MatrixXd eigenmodes = Eigen::MatrixXd::Zero(N + 1, n_eigenmode_columns);
 
-    if (first_order_analysis(user, m, 6 * N, node_deflections, end_forces) != 0) {
+    // Every failure of the first-order analysis reads as a singular stiffness to the user.
+    if (first_order_analysis(user, m, 6 * N, node_deflections, end_forces) !=
+        AnalysisOutcome::success) {
         error_box(user, "Linear Stiffness Maxrix Singular");
         return false;
     }

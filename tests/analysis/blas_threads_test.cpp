@@ -15,9 +15,9 @@ TEST(BlasThreads, OneThreadAfterTheCall) {
     Eigen::MatrixXd K = Eigen::MatrixXd::Identity(2, 2), G = -Eigen::MatrixXd::Identity(2, 2);
     Eigen::VectorXd phi = Eigen::VectorXd::Zero(2);
     double lambda = 0;
-    int status = -1;
+    AnalysisOutcome status = AnalysisOutcome::eigen_solution_failed;
     solve_generalized_eigen(K, G, lambda, phi, 2, status);
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(status, AnalysisOutcome::success);
     if (openblas_get_num_threads == nullptr) GTEST_SKIP() << "the BLAS is not OpenBLAS";
     use_one_blas_thread();
     EXPECT_EQ(openblas_get_num_threads(), 1);

@@ -23,7 +23,7 @@ constexpr double span = 6000.0;    // [mm]
 constexpr double sentinel = 0.25;  // what the caller put into eigenmodes
 
 struct Outcome {
-    int status = -1;
+    AnalysisOutcome status = AnalysisOutcome::eigen_solution_failed;  // until written
     double mu = -99.0;
 };
 
@@ -104,7 +104,7 @@ TEST_F(BucklingTest, EachModeWritesOnlyItsColumnsAsScaledHalfSines) {
             mc.mode == BucklingMode::LT ? uniform_forces(0, 50e6) : uniform_forces(-100e3, 0);
         Eigen::MatrixXd modes = Eigen::MatrixXd::Constant(model.n_nodes, 10, sentinel);
         const Outcome r = run(mc.mode, forces, modes);
-        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(r.status, AnalysisOutcome::success);
         EXPECT_TRUE(std::isfinite(r.mu) && r.mu > 0) << r.mu;
 
         std::vector<bool> own(10, false);
@@ -139,15 +139,17 @@ TEST_F(BucklingTest, FailureLeavesFactorZeroAndModesUntouched) {
         const char* name;
         BucklingMode mode;
         std::vector<double> forces;
-        int status;
+        AnalysisOutcome status;
     };
     const Case cases[] = {
-        {"force not a number", BucklingMode::BKz, not_finite, eigen_failure_status},
-        {"force not a number, LT", BucklingMode::LT, not_finite, eigen_failure_status},
+        {"force not a number", BucklingMode::BKz, not_finite, AnalysisOutcome::not_finite},
+        {"force not a number, LT", BucklingMode::LT, not_finite, AnalysisOutcome::not_finite},
         {"too few end forces", BucklingMode::BKy, std::vector<double>(6, -100e3),
-         eigen_failure_status},
-        {"mode 0", static_cast<BucklingMode>(0), uniform_forces(-100e3, 0), eigen_failure_status},
-        {"mode 5", static_cast<BucklingMode>(5), uniform_forces(-100e3, 0), eigen_failure_status},
+         AnalysisOutcome::bad_arguments},
+        {"mode 0", static_cast<BucklingMode>(0), uniform_forces(-100e3, 0),
+         AnalysisOutcome::bad_arguments},
+        {"mode 5", static_cast<BucklingMode>(5), uniform_forces(-100e3, 0),
+         AnalysisOutcome::bad_arguments},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,11 +165,11 @@ TEST_F(BucklingTest, EigenmodesTooSmallIsAFailureNotAWriteOutside) {
     make_mesh();
     Eigen::MatrixXd modes = Eigen::MatrixXd::Constant(model.n_nodes - 1, 10, sentinel);
     Outcome r = run(BucklingMode::BKz, uniform_forces(-100e3, 0), modes);
-    EXPECT_EQ(r.status, eigen_failure_status);
+    EXPECT_EQ(r.status, AnalysisOutcome::bad_arguments);
     EXPECT_TRUE((modes.array() == sentinel).all());
     Eigen::MatrixXd narrow = Eigen::MatrixXd::Constant(model.n_nodes, 9, sentinel);
     r = run(BucklingMode::BKz, uniform_forces(-100e3, 0), narrow);
-    EXPECT_EQ(r.status, eigen_failure_status);
+    EXPECT_EQ(r.status, AnalysisOutcome::bad_arguments);
     EXPECT_TRUE((narrow.array() == sentinel).all());
 }
 
@@ -212,7 +214,8 @@ TEST_F(BucklingTest, MemberFreeToMoveInAModeIsAMechanismOfThatModeOnly) {
         const std::vector<double> forces = uniform_forces(-100e3, 20e6);
         for (const BucklingMode mode : every_mode) {
             const Outcome r = run(mode, forces);
-            EXPECT_EQ(r.status, c.mechanism[mode_index(mode)] ? buckling_mechanism_status : 0)
+            EXPECT_EQ(r.status, c.mechanism[mode_index(mode)] ? AnalysisOutcome::member_not_held
+                                                              : AnalysisOutcome::success)
                 << "mode " << mode;
             if (c.mechanism[mode_index(mode)]) {
                 EXPECT_EQ(r.mu, 0.0);
@@ -234,7 +237,7 @@ TEST_F(BucklingTest, InPlaneLoadsAndLoadsAtTheShearCentreChangeNothing) {
     make_mesh();
     for (const BucklingMode mode : every_mode) {
         const Outcome r = run(mode, forces);
-        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(r.status, AnalysisOutcome::success);
         EXPECT_NEAR(r.mu, base[mode_index(mode)], 1e-12 * base[mode_index(mode)])
             << "mode " << mode;
     }
@@ -359,7 +362,7 @@ TEST_F(BucklingTest, SupportFlagsOutsideTheModeOrOtherThanOneFixNothing) {
         make_mesh();
         ASSERT_EQ(model.n_supports, 3);
         const Outcome r = run(c.mode, forces);
-        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(r.status, AnalysisOutcome::success);
         EXPECT_NEAR(r.mu, base[mode_index(c.mode)], 1e-12 * base[mode_index(c.mode)])
             << "mode " << c.mode;
     }
@@ -377,7 +380,7 @@ TEST_F(BucklingTest, SeveralSupportRowsAtOnePointFixTheUnionOfTheirFlags) {
     make_mesh();
     ASSERT_EQ(model.n_supports, 4);
     const Outcome r = run(BucklingMode::LT, forces);
-    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.status, AnalysisOutcome::success);
     EXPECT_NEAR(r.mu, one_row, 1e-12 * one_row);
     // Braced at midspan the span buckles in two half waves: a clearly higher factor.
     EXPECT_GT(one_row, 2.0 * unbraced);

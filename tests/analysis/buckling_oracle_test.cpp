@@ -54,7 +54,7 @@ std::vector<double> mode_forces(BucklingMode mode, std::vector<double> forces) {
 }
 
 struct ModeResult {
-    int status = -1;
+    AnalysisOutcome status = AnalysisOutcome::eigen_solution_failed;  // until written
     double factor = 0.0;
     Eigen::MatrixXd modes;
     EigenPath path = EigenPath::none;
@@ -153,7 +153,7 @@ class BucklingCorpus : public BucklingOracle {
     void compare_with_dense(BucklingMode mode, const std::vector<double>& forces,
                             const ModeResult& fast, const ModeResult& dense, Tally& tally) {
         ASSERT_EQ(fast.status, dense.status);
-        if (dense.status != 0) return;
+        if (dense.status != AnalysisOutcome::success) return;
         ++tally.modes;
         if (fast.outcome == BandedOutcome::too_small) {
             expect_identical(fast, dense);
@@ -424,11 +424,11 @@ class TwoHundredElementsWithoutCompression : public BucklingOracle {
                            BandedOutcome outcome) {
         ASSERT_FALSE(forces.empty());
         const ModeResult fast = banded_first(mode, forces);
-        ASSERT_EQ(fast.status, 0);
+        ASSERT_EQ(fast.status, AnalysisOutcome::success);
         EXPECT_EQ(fast.path, EigenPath::banded);
         EXPECT_EQ(fast.outcome, outcome);
         const ModeResult dense = dense_only(mode, forces);
-        ASSERT_EQ(dense.status, 0);
+        ASSERT_EQ(dense.status, AnalysisOutcome::success);
         if (std::isinf(fast.factor)) {
             EXPECT_TRUE(dense.factor >= infinite_by_rounding) << dense.factor;
             return;
@@ -479,8 +479,8 @@ TEST_F(BucklingOracle, TwoHundredElementsAgreeWithTheDenseOracle) {
     ASSERT_FALSE(forces.empty());
     const ModeResult fast = banded_first(BucklingMode::LT, forces);
     const ModeResult dense = dense_only(BucklingMode::LT, forces);
-    ASSERT_EQ(fast.status, 0);
-    ASSERT_EQ(dense.status, 0);
+    ASSERT_EQ(fast.status, AnalysisOutcome::success);
+    ASSERT_EQ(dense.status, AnalysisOutcome::success);
     EXPECT_EQ(fast.path, EigenPath::banded);
     EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
     const auto [first, second] = two_smallest(BucklingMode::LT, forces);
@@ -519,7 +519,7 @@ TEST_F(DensePathMembers, MemberInTensionGivesMinusOneAsTheDenseRuleDoes) {
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
         EXPECT_EQ(fast.outcome, BandedOutcome::largest_negative);
-        EXPECT_EQ(fast.status, 0);
+        EXPECT_EQ(fast.status, AnalysisOutcome::success);
         EXPECT_EQ(fast.factor, -1.0);
         expect_identical(fast, dense_only(mode, f));
         // The fork at the end holds phi_x, the highest degree of freedom that LT and T
@@ -599,7 +599,7 @@ TEST_F(DensePathMembers, NegativeSpringThatMakesKIndefiniteEndsTheMode) {
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
         EXPECT_EQ(fast.outcome, BandedOutcome::not_positive_definite);
-        EXPECT_EQ(fast.status, buckling_mechanism_status);
+        EXPECT_EQ(fast.status, AnalysisOutcome::not_positive_definite);
         EXPECT_EQ(fast.factor, 0.0);
         EXPECT_TRUE((fast.modes.array() == 0.25).all());
     }
@@ -619,7 +619,7 @@ TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {
         const ModeResult fast = run(mode, forces, failing);
         EXPECT_EQ(fast.path, EigenPath::dense);
         EXPECT_EQ(fast.outcome, BandedOutcome::not_converged);
-        EXPECT_EQ(fast.status, 0);
+        EXPECT_EQ(fast.status, AnalysisOutcome::success);
         EXPECT_GT(fast.factor, 0.0);
         expect_identical(fast, dense_only(mode, forces));
         // And the banded solution, left to converge, finds the same factor.
@@ -644,12 +644,12 @@ TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
         if (eps > 0.1) {
             ASSERT_LE(model.n_elements, dense_fallback_elements);
             EXPECT_EQ(r.path, EigenPath::dense);
-            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.status, AnalysisOutcome::success);
             continue;
         }
         ASSERT_GT(model.n_elements, dense_fallback_elements);
         EXPECT_EQ(r.path, EigenPath::banded);
-        EXPECT_EQ(r.status, eigen_failure_status);
+        EXPECT_EQ(r.status, AnalysisOutcome::eigen_solution_failed);
         EXPECT_EQ(r.factor, 0.0);
         EXPECT_TRUE((r.modes.array() == 0.25).all());
     }

@@ -149,11 +149,11 @@ TEST_F(EigenSolution, NormalizeColumnOutsideTheMatrixDoesNothing) {
 struct Solution {
     double lambda;
     Eigen::VectorXd phi;
-    int status;
+    AnalysisOutcome status;
 };
 
 Solution solve(Eigen::MatrixXd K, Eigen::MatrixXd G, double lambda_in = 0.0) {
-    Solution s{lambda_in, Eigen::VectorXd::Zero(K.rows()), -7};
+    Solution s{lambda_in, Eigen::VectorXd::Zero(K.rows()), AnalysisOutcome::eigen_solution_failed};
     solve_generalized_eigen(K, G, s.lambda, s.phi, static_cast<int>(K.rows()), s.status);
     return s;
 }
@@ -170,7 +170,7 @@ TEST_F(EigenSolution, DiagonalPencil) {
     const Eigen::MatrixXd K = vec({9, 4, 5, 1}).asDiagonal();
     const Eigen::MatrixXd G = vec({-3, -2, 1, 1}).asDiagonal();
     const Solution s = solve(K, G);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, AnalysisOutcome::success);
     EXPECT_NEAR(s.lambda, 2.0, 1e-15);
     EXPECT_LT((direction(s.phi) - vec({0, 1, 0, 0})).cwiseAbs().maxCoeff(), 1e-15);
 }
@@ -185,7 +185,7 @@ TEST_F(EigenSolution, SymmetricPencilSatisfiesItsEquation) {
         0.5, -1, 0.25,  //
         0, 0.25, -1.5;
     const Solution s = solve(K, G);
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> reference(-G, K);
     // -G x = mu K x with mu = 1 / lambda: the smallest positive lambda is the largest mu.
     EXPECT_NEAR(s.lambda, 1.0 / reference.eigenvalues().maxCoeff(), 1e-14);
@@ -199,7 +199,7 @@ TEST_F(EigenSolution, SuppressedDegreesOfFreedomAreNeverPicked) {
     Eigen::MatrixXd K = vec({1, 1, 8}).asDiagonal();
     Eigen::MatrixXd G = vec({1, 1, 0}).asDiagonal();
     Solution s = solve(K, G);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, AnalysisOutcome::success);
     EXPECT_EQ(s.lambda, inf);
     EXPECT_EQ(direction(s.phi), vec({0, 1, 0}));
 
@@ -216,15 +216,15 @@ TEST_F(EigenSolution, NoEigenvectorLeavesPhi) {
     const Eigen::MatrixXd G = vec({0, 1}).asDiagonal();
     Eigen::MatrixXd a = K, b = -G;
     GeneralizedEigenOutput out;
-    ASSERT_EQ(run_generalized_eigen_driver(a, b, false, out), 0);
+    ASSERT_EQ(run_generalized_eigen_driver(a, b, false, out), AnalysisOutcome::success);
     ASSERT_EQ(out.beta(0), 0.0);
 
     Eigen::MatrixXd k = K, g = G;
     double lambda = 0;
     Eigen::VectorXd phi = vec({0.5, 0.5});
-    int status = -7;
+    AnalysisOutcome status = AnalysisOutcome::eigen_solution_failed;
     solve_generalized_eigen(k, g, lambda, phi, 2, status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, AnalysisOutcome::success);
     EXPECT_EQ(lambda, inf);
     EXPECT_EQ(phi, vec({0.5, 0.5}));
 }
@@ -237,7 +237,7 @@ TEST_F(EigenSolution, ComplexPairTakesTheSecondMember) {
         0, 0, 5;
     const Eigen::MatrixXd G = -Eigen::MatrixXd::Identity(3, 3);
     const Solution s = solve(K, G);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, AnalysisOutcome::success);
     EXPECT_NEAR(s.lambda, 1.0, 1e-14);
     EXPECT_NEAR(s.phi(2), 0.0, 1e-14);  // a column of the pair, not the one of 5
     EXPECT_GT(s.phi.norm(), 0.1);
@@ -245,7 +245,7 @@ TEST_F(EigenSolution, ComplexPairTakesTheSecondMember) {
 
 TEST_F(EigenSolution, EmptyProblem) {
     const Solution s = solve(Eigen::MatrixXd(0, 0), Eigen::MatrixXd(0, 0));
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, AnalysisOutcome::success);
     EXPECT_EQ(s.lambda, -1e30);
 }
 
@@ -259,9 +259,9 @@ TEST_F(EigenSolution, ValuesThatAreNotFiniteFail) {
             const Eigen::MatrixXd k_before = k, g_before = g;
             double lambda = 0.0;
             Eigen::VectorXd phi = Eigen::VectorXd::Zero(2);
-            int status = -7;
+            AnalysisOutcome status = AnalysisOutcome::success;
             solve_generalized_eigen(k, g, lambda, phi, 2, status);
-            EXPECT_EQ(status, eigen_failure_status);
+            EXPECT_EQ(status, AnalysisOutcome::not_finite);
             EXPECT_EQ(lambda, 0.0);
             EXPECT_EQ(phi, Eigen::VectorXd::Zero(2));
             // The driver never ran: nothing was scaled or overwritten.
@@ -288,15 +288,15 @@ TEST_F(EigenSolution, MismatchedSizesFailWithoutWriting) {
         Eigen::MatrixXd g = -Eigen::MatrixXd::Identity(c.g_rows, c.g_rows);
         double lambda = 0.25;
         Eigen::VectorXd phi = Eigen::VectorXd::Zero(c.phi_size);
-        int status = -7;
+        AnalysisOutcome status = AnalysisOutcome::success;
         solve_generalized_eigen(k, g, lambda, phi, c.n, status);
-        EXPECT_EQ(status, eigen_failure_status);
+        EXPECT_EQ(status, AnalysisOutcome::bad_arguments);
         EXPECT_EQ(lambda, 0.25);
         EXPECT_EQ(phi, Eigen::VectorXd::Zero(c.phi_size));
     }
     Eigen::MatrixXd a(2, 3), b(2, 3);
     GeneralizedEigenOutput out;
-    EXPECT_EQ(run_generalized_eigen_driver(a, b, false, out), eigen_failure_status);
+    EXPECT_EQ(run_generalized_eigen_driver(a, b, false, out), AnalysisOutcome::bad_arguments);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -359,7 +359,7 @@ double extended_precision_reference(const Pencil& p) {
 TEST_F(EigenSolution, PinnedColumnBucklesAtTheEulerLoad) {
     const Pencil p = pinned_column(10);
     const Solution s = solve(p.K, p.G);
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     // Cubic elements converge from above: 10 elements are within 2e-5 of the exact load.
     EXPECT_GT(s.lambda, p.euler);
     EXPECT_LT(s.lambda / p.euler - 1, 2e-5);
@@ -384,7 +384,7 @@ TEST_F(EigenSolution, AccuracyHoldsAsTheMeshIsRefined) {
         const Pencil p = pinned_column(c.n_elements);
         const double reference = extended_precision_reference(p);
         const Solution s = solve(p.K, p.G);
-        ASSERT_EQ(s.status, 0);
+        ASSERT_EQ(s.status, AnalysisOutcome::success);
         EXPECT_LT(std::abs(s.lambda / reference - 1), c.bound);
         // The reference itself converges on the Euler load like h^4.
         EXPECT_LT(reference / p.euler - 1, 1.5e-5 * std::pow(10.0 / c.n_elements, 4));
@@ -410,8 +410,8 @@ TEST_F(EigenSolution, BadlyScaledDiagonalGivesTheSameEigenvalue) {
 
     const Solution well = solve(K0, G0);
     const Solution bad = solve(K, G);
-    ASSERT_EQ(well.status, 0);
-    ASSERT_EQ(bad.status, 0);
+    ASSERT_EQ(well.status, AnalysisOutcome::success);
+    ASSERT_EQ(bad.status, AnalysisOutcome::success);
     EXPECT_GT(well.lambda, 0.0);
     EXPECT_NEAR(bad.lambda / well.lambda, 1.0, 8 * std::numeric_limits<double>::epsilon());
     const Eigen::VectorXd back = scale.cwiseProduct(bad.phi);
@@ -443,8 +443,8 @@ TEST_F(EigenSolution, LeftVectorsDoNotChangeTheResults) {
         SCOPED_TRACE(name);
         Eigen::MatrixXd a1 = p.K, b1 = -p.G, a2 = p.K, b2 = -p.G;
         GeneralizedEigenOutput with, without;
-        ASSERT_EQ(run_generalized_eigen_driver(a1, b1, true, with), 0);
-        ASSERT_EQ(run_generalized_eigen_driver(a2, b2, false, without), 0);
+        ASSERT_EQ(run_generalized_eigen_driver(a1, b1, true, with), AnalysisOutcome::success);
+        ASSERT_EQ(run_generalized_eigen_driver(a2, b2, false, without), AnalysisOutcome::success);
         EXPECT_EQ(with.vl.rows(), p.K.rows());
         EXPECT_GT(with.vl.cwiseAbs().maxCoeff(), 0.0);
         // Bit for bit: the same values in the same order and the same right vectors.
@@ -462,7 +462,7 @@ TEST_F(EigenSolution, DriverSolvesTheRandomPencil) {
     const Pencil& p = pencils[1].second;
     Eigen::MatrixXd a = p.K, b = -p.G;
     GeneralizedEigenOutput out;
-    ASSERT_EQ(run_generalized_eigen_driver(a, b, false, out), 0);
+    ASSERT_EQ(run_generalized_eigen_driver(a, b, false, out), AnalysisOutcome::success);
     int n_real = 0;
     for (Eigen::Index j = 0; j < out.beta.size(); ++j) {
         if (out.alphai(j) != 0.0) continue;

@@ -113,7 +113,7 @@ TEST_F(FirstOrderTest, SimpleSpanUnderUniformLoadMatchesClosedForm) {
     ASSERT_EQ(model.n_elements, 2);
 
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     ASSERT_EQ(s.node_deflections.size(), 3u);
     EXPECT_NEAR(s.node_deflections[1], 8.0357142857, 1e-9);
     EXPECT_EQ(s.node_deflections[0], 0.0);
@@ -135,7 +135,7 @@ TEST_F(FirstOrderTest, CantileverWithEndLoadsMatchesClosedForm) {
     ASSERT_EQ(model.n_elements, 2);
 
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     EXPECT_NEAR(s.node_deflections[2], 5.0793650794, 1e-9);
     EXPECT_NEAR(phi_of(s, 3), -0.0019047619, 1e-10);
     EXPECT_NEAR(u_of(s, 3), 1000.0 * 4000 / (E * 5000), 1e-13);
@@ -156,7 +156,7 @@ TEST_F(FirstOrderTest, MemberOnBeddingSettlesEvenlyWithoutForces) {
     exact_section(5000, 1e8);
 
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     for (int n = 1; n <= model.n_nodes; ++n) {
         EXPECT_NEAR(w_of(s, n), 1000.0, 1e-6) << n;
         EXPECT_NEAR(phi_of(s, n), 0.0, 1e-12) << n;
@@ -179,7 +179,7 @@ TEST_F(FirstOrderTest, CantileverTipDeflectionOnAFineMesh) {
     EXPECT_TRUE(user.boxes.empty());
 
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     const double EI = E * Iy();
     EXPECT_NEAR(s.node_deflections.back() / (P * L * L * L / (3 * EI)), 1.0, 1e-10);
     EXPECT_NEAR(phi_of(s, model.n_nodes) / (-P * L * L / (2 * EI)), 1.0, 1e-10);
@@ -202,7 +202,7 @@ TEST_F(FirstOrderTest, SimpleSpanOfTwoBeamsMatchesMidSpanValues) {
     mesh();
 
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     const int mid = point_node(2);
     const double EI = E * Iy();
     EXPECT_NEAR(w_of(s, mid) / (5 * q * L * L * L * L / (384 * EI)), 1.0, 1e-10);
@@ -232,7 +232,7 @@ TEST_F(FirstOrderTest, LargestMeshSolvesOneSpanOverTwentyBeams) {
     ASSERT_EQ(model.n_elements, 1000);
 
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     // Elements of 10 mm in a span of 10 m make the system ill-conditioned (about
     // (L / Le)^4); rounding then reaches a few parts in a million.
     const double EI = E * Iy();
@@ -252,7 +252,7 @@ TEST_F(FirstOrderTest, AxialLoadsGiveTensionDecreasingAlongTheMember) {
     mesh();
 
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     for (int k = 1; k <= model.n_elements; ++k) {
         EXPECT_NEAR(force(s, k, 0), Fx + qx * (L - node_x(k)), 1e-6);
         EXPECT_NEAR(force(s, k, 3), Fx + qx * (L - node_x(k + 1)), 1e-6);
@@ -274,7 +274,7 @@ TEST_F(FirstOrderTest, EndMomentGivesConstantMoment) {
     mesh();
 
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     const double EI = E * Iy();
     EXPECT_NEAR(phi_of(s, model.n_nodes) / (My * L / EI), 1.0, 1e-10);
     // A positive phi_y means a falling w: w = -My x^2 / (2 E I).
@@ -290,14 +290,14 @@ TEST_F(FirstOrderTest, SpringOrLoadOnAFixedDofChangesNothing) {
     beam_load(1, 1, 0, 10);
     mesh();
     const FirstOrderSolution plain = solve();
-    ASSERT_EQ(plain.status, 0);
+    ASSERT_EQ(plain.status, AnalysisOutcome::success);
 
     node_spring(1, 1, 500, 0);
     node_load(1, 2, 3, 40, 0);  // Fz on the fixed w of point 2; Fx acts on the free u
     node_load(2, 1, 7, 0, 0);   // Fx on the fixed u of point 1
     mesh();
     const FirstOrderSolution loaded = solve();
-    ASSERT_EQ(loaded.status, 0);
+    ASSERT_EQ(loaded.status, AnalysisOutcome::success);
     EXPECT_EQ(u_of(loaded, 1), 0.0);
     EXPECT_EQ(w_of(loaded, 1), 0.0);
     EXPECT_EQ(w_of(loaded, model.n_nodes), 0.0);
@@ -319,7 +319,7 @@ TEST_F(FirstOrderTest, TwoLoadsAndTwoSpringsAtOnePointAddUp) {
     node_spring(2, 2, 60, 0);
     mesh();
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     // The tip spring (100 N/mm) and the cantilever (3 E I / L^3) act in parallel.
     const double k = 3 * E * Iy() / (L * L * L) + 100.0;
     EXPECT_NEAR(s.node_deflections.back() / (5000.0 / k), 1.0, 1e-10);
@@ -332,7 +332,7 @@ TEST_F(FirstOrderTest, SupportFlagOtherThanOneLeavesTheDofFree) {
     support(2, 2, {0, 2, 0});  // w "2" does not fix: a beam held in w at one point only
     beam_load(1, 1, 0, 10);
     mesh();
-    EXPECT_EQ(solve().status, first_order_mechanism);
+    EXPECT_EQ(solve().status, AnalysisOutcome::member_not_held);
 }
 
 // Supports with v, phi_x, phi_z and phi_x' all fixed add nothing to the vertical plane.
@@ -342,7 +342,7 @@ TEST_F(FirstOrderTest, OutOfPlaneFlagsDoNotHoldTheMember) {
     support(1, 1, {1, 1, 0});
     beam_load(1, 1, 0, 10);
     mesh();
-    EXPECT_EQ(solve().status, first_order_mechanism);
+    EXPECT_EQ(solve().status, AnalysisOutcome::member_not_held);
 }
 
 // Members that are mechanisms fail, and the same members held by springs or bedding solve
@@ -355,7 +355,8 @@ TEST_F(FirstOrderTest, SimpleSpanWithoutAxialSupportFails) {
     beam_load(1, 1, 0, 10);
     mesh();
     std::vector<double> w{1.5, 2.5}, f{3.5};
-    EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f), first_order_mechanism);
+    EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f),
+              AnalysisOutcome::member_not_held);
     EXPECT_EQ(w, (std::vector<double>{1.5, 2.5}));
     EXPECT_EQ(f, (std::vector<double>{3.5}));
 }
@@ -370,7 +371,7 @@ TEST_F(FirstOrderTest, EndSpringInsteadOfSupportSolves) {
     beam_load(2, 2, 0, q);
     mesh();
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     const double settle = q * L / 2 / k;
     const double EI = E * Iy();
     EXPECT_NEAR(s.node_deflections.back(), settle, 1e-9);
@@ -388,7 +389,7 @@ TEST_F(FirstOrderTest, TwoWSpringsAndAnAxialSupportSolve) {
     beam_load(1, 1, 0, q);
     mesh();
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     EXPECT_NEAR(s.node_deflections.front(), q * L / 2 / k, 1e-9);
     EXPECT_NEAR(s.node_deflections.back(), q * L / 2 / k, 1e-9);
 }
@@ -402,7 +403,7 @@ TEST_F(FirstOrderTest, RotationalSpringHoldsACantilever) {
     node_load(1, 2, 0, P / 1000, 0);
     mesh();
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     const double EI = E * Iy(), C = c * 1e6;
     EXPECT_NEAR(s.node_deflections.back() / (P * L * L * L / (3 * EI) + P * L * L / C), 1.0, 1e-10);
     EXPECT_NEAR(force(s, 1, 2), -P * L, 1e-3);
@@ -415,16 +416,17 @@ TEST_F(FirstOrderTest, TwoSpringsThatCancelAtOnePointDoNotHold) {
     node_spring(1, 2, 500, 0);
     node_spring(2, 2, -500, 0);
     mesh();
-    EXPECT_EQ(solve().status, first_order_mechanism);
+    EXPECT_EQ(solve().status, AnalysisOutcome::member_not_held);
 }
 
 // Springs at one point hold by their sum, whichever of them comes last.
 TEST_F(FirstOrderTest, SpringsAtOnePointHoldByTheirSum) {
     struct Case {
         double first, second;
-        int status;
+        AnalysisOutcome status;
     };
-    for (const Case c : {Case{800, -300, 0}, Case{300, -800, first_order_mechanism}}) {
+    for (const Case c : {Case{800, -300, AnalysisOutcome::success},
+                         Case{300, -800, AnalysisOutcome::member_not_held}}) {
         beams({6000});
         plate_section();
         support(1, 1, {1, 1, 0});
@@ -443,7 +445,7 @@ TEST_F(FirstOrderTest, BeddingOnOneBeamHoldsTheWholeMember) {
     beam_load(1, 1, 0, 4);
     mesh();
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     // Vertical equilibrium: the bedding carries the whole load; with w = sum Hi wi and
     // phi_y = -dw/dx, the integral of w over an element is L (w1 + w2) / 2 +
     // L^2 (phi2 - phi1) / 12.
@@ -469,7 +471,7 @@ TEST_F(FirstOrderTest, RowsOffTheMemberAreSkipped) {
     beam_load(1, 1, 0, 10);
     mesh();
     const FirstOrderSolution plain = solve();
-    ASSERT_EQ(plain.status, 0);
+    ASSERT_EQ(plain.status, AnalysisOutcome::success);
 
     support(3, 7, {1, 1, 1});
     node_spring(1, 0, 1e5, 1e5);
@@ -477,7 +479,7 @@ TEST_F(FirstOrderTest, RowsOffTheMemberAreSkipped) {
     node_load(2, 3, 50, 50, 50);
     mesh();
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     EXPECT_EQ(s.displacements, plain.displacements);
     EXPECT_EQ(s.end_forces, plain.end_forces);
 }
@@ -488,7 +490,7 @@ TEST_F(FirstOrderTest, SupportOffTheMemberDoesNotHoldIt) {
     support(1, 1, {1, 1, 0});
     support(2, 3, {0, 1, 0});  // point 3 of a one-beam member
     mesh();
-    EXPECT_EQ(solve().status, first_order_mechanism);
+    EXPECT_EQ(solve().status, AnalysisOutcome::member_not_held);
 }
 
 // Members the factorization or the results reject; the caller's arrays stay as passed.
@@ -515,8 +517,8 @@ TEST_P(DegenerateMemberTest, FailsAndLeavesTheResults) {
     node_load(1, 3, 1, 1, 1);
     mesh();
     std::vector<double> w{9.0}, f{8.0, 7.0};
-    const int status = first_order_analysis(user, model, 6 * model.n_elements, w, f);
-    EXPECT_NE(status, 0);
+    const AnalysisOutcome status = first_order_analysis(user, model, 6 * model.n_elements, w, f);
+    EXPECT_NE(status, AnalysisOutcome::success);
     EXPECT_EQ(w, std::vector<double>{9.0});
     EXPECT_EQ(f, (std::vector<double>{8.0, 7.0}));
 }
@@ -534,8 +536,9 @@ TEST_F(FirstOrderTest, UndefinedMaterialReportsTheZeroPivot) {
     support(1, 1, {1, 1, 1});
     mesh();
     const FirstOrderSolution s = solve();
-    EXPECT_GT(s.status, 0);
-    EXPECT_LE(s.status, 3 * model.n_nodes);
+    EXPECT_EQ(s.status, AnalysisOutcome::singular_stiffness);
+    EXPECT_GT(s.zero_pivot, 0);
+    EXPECT_LE(s.zero_pivot, 3 * model.n_nodes);
     EXPECT_TRUE(s.displacements.empty());
 }
 
@@ -560,7 +563,9 @@ TEST_F(FirstOrderTest, ZeroPivotIsTheFirstDegreeOfFreedomWithoutStiffness) {
         // Node 2 when nothing has stiffness; else the node after point 2 (node ndiv_1 + 1).
         const int node = c.material_1 == 2 ? 2 : model.beam_refs(1, 3) + 2;
         std::vector<double> w{9.0}, f{8.0};
-        EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f), 3 * node - 2);
+        EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f),
+                  AnalysisOutcome::singular_stiffness);
+        EXPECT_EQ(solve().zero_pivot, 3 * node - 2);
         EXPECT_EQ(w, std::vector<double>{9.0});
         EXPECT_EQ(f, std::vector<double>{8.0});
     }
@@ -573,12 +578,13 @@ TEST_F(FirstOrderTest, CountsThatDoNotMatchTheMeshAreRefused) {
     mesh();
     std::vector<double> w, f;
     EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements + 6, w, f),
-              first_order_bad_mesh);
+              AnalysisOutcome::bad_arguments);
     model.n_nodes = model.n_elements;
-    EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f), first_order_bad_mesh);
+    EXPECT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f),
+              AnalysisOutcome::bad_arguments);
     model.n_elements = 0;
     model.n_nodes = 1;
-    EXPECT_EQ(first_order_analysis(user, model, 0, w, f), first_order_bad_mesh);
+    EXPECT_EQ(first_order_analysis(user, model, 0, w, f), AnalysisOutcome::bad_arguments);
     EXPECT_TRUE(w.empty());
     EXPECT_TRUE(f.empty());
 }
@@ -590,9 +596,10 @@ TEST_F(FirstOrderTest, SuccessFillsBothArraysFromTheSolution) {
     node_load(1, 2, 1, 5, 0);
     mesh();
     const FirstOrderSolution s = solve();
-    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.status, AnalysisOutcome::success);
     std::vector<double> w{42.0}, f;
-    ASSERT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f), 0);
+    ASSERT_EQ(first_order_analysis(user, model, 6 * model.n_elements, w, f),
+              AnalysisOutcome::success);
     EXPECT_EQ(w, s.node_deflections);
     EXPECT_EQ(f, s.end_forces);
     ASSERT_EQ(f.size(), static_cast<size_t>(6 * model.n_elements));

@@ -372,7 +372,8 @@ TEST_F(PlaneRigidMotionTest, FirstOrderAndBkyShareOneRule) {
         EXPECT_EQ(is_mechanism(model, BucklingMode::BKy), c.bky_mechanism);
         // The analysis refuses exactly the mechanisms, and a held member solves.
         const FirstOrderSolution s = solve_first_order(user, model, 6 * model.n_elements);
-        EXPECT_EQ(s.status, c.mechanism ? first_order_mechanism : 0);
+        EXPECT_EQ(s.status,
+                  c.mechanism ? AnalysisOutcome::member_not_held : AnalysisOutcome::success);
     }
 }
 

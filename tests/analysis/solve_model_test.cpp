@@ -78,9 +78,9 @@ TEST_F(ForkSpanUnderConstantMoment, LateralTorsionalModeOf200ElementsMeetsTheClo
     ASSERT_EQ(forces.size(), 1200u);
     Eigen::MatrixXd modes = Eigen::MatrixXd::Zero(model.n_nodes, 10);
     double mu = 0;
-    int status = -1;
+    AnalysisOutcome status = AnalysisOutcome::eigen_solution_failed;
     buckling_analysis(user, model, BucklingMode::LT, 1200, forces, mu, modes, status);
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(status, AnalysisOutcome::success);
     EXPECT_LT(relative_error(mu, closed_form_factor()), 1e-3);
     EXPECT_LT(relative_error(mu, 1.808572), 1e-5);
 }

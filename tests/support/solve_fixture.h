@@ -108,7 +108,9 @@ class SolveTestOn : public Base {
     // The first-order end forces of the current mesh; empty when the analysis failed.
     std::vector<double> first_order_end_forces() {
         std::vector<double> w, forces;
-        if (first_order_analysis(user, model, 6 * model.n_elements, w, forces) != 0) return {};
+        if (first_order_analysis(user, model, 6 * model.n_elements, w, forces) !=
+            AnalysisOutcome::success)
+            return {};
         return forces;
     }
     // The section value of section 1 in the units of section_data [mm^k].
