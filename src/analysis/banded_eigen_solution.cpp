@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "analysis/lapack.h"
+#include "analysis/band_factors.h"
 #include "analysis/semidefinite_band.h"
 
 namespace tarnovel {
@@ -23,51 +23,40 @@ constexpr double smallest_pivot_share = 64 * std::numeric_limits<double>::epsilo
 // The shift of inverse iteration lies this share below the Rayleigh quotient.
 constexpr double shift_margin = 1e-3;
 
-// The band Cholesky factor L of A (LAPACK's lower band storage), or empty when A is not
-// positive definite or, with near_singular_fails, when a pivot is close to singular.
-std::vector<double> cholesky_factor(const SymmetricBand& A, bool near_singular_fails) {
-    std::vector<double> factor = A.lower;
-    const int n = A.order, kd = A.bandwidth, ldab = kd + 1;
-    int info = 0;
-    dpbtrf_("L", &n, &kd, factor.data(), &ldab, &info);
-    if (info != 0) return {};
-    if (!near_singular_fails) return factor;
-    for (int j = 0; j < n; ++j) {
-        const double pivot = factor[static_cast<size_t>(ldab) * j];
-        if (!(pivot * pivot > smallest_pivot_share * band_entry(A, j, j))) return {};
+// Whether the band Cholesky factorization of A failed or left A numerically singular: a pivot
+// close to singular counts as a failed one.
+bool not_clearly_positive_definite(const BandCholesky& factor, const SymmetricBand& A) {
+    if (!factor.factored()) return true;
+    for (int j = 0; j < A.order; ++j) {
+        const double pivot = factor.pivot(j);
+        if (!(pivot * pivot > smallest_pivot_share * band_entry(A, j, j))) return true;
     }
-    return factor;
+    return false;
 }
 
 // y = L^-1 (-G) L^-T x: symmetric, with the eigenvalues mu of (-G) x = mu K x.
 class CholeskyOperator {
   public:
     using Scalar = double;
-    CholeskyOperator(const std::vector<double>& factor, int factor_bandwidth,
-                     const SymmetricBand& G)
-        : factor_(factor), kd_(factor_bandwidth), G_(G), work_(G.order) {}
+    CholeskyOperator(const BandCholesky& factor, const SymmetricBand& G)
+        : factor_(factor), G_(G), work_(G.order) {}
     Eigen::Index rows() const { return G_.order; }
     Eigen::Index cols() const { return G_.order; }
     void perform_op(const double* x_in, double* y_out) const {
-        const int n = G_.order, ldab = kd_ + 1, kg = G_.bandwidth, ldg = kg + 1, one = 1;
-        const double minus_one = -1.0, zero = 0.0;
-        std::copy(x_in, x_in + n, work_.begin());
-        dtbsv_("L", "T", "N", &n, &kd_, factor_.data(), &ldab, work_.data(), &one);
-        dsbmv_("L", &n, &kg, &minus_one, G_.lower.data(), &ldg, work_.data(), &one, &zero, y_out,
-               &one);
-        dtbsv_("L", "N", "N", &n, &kd_, factor_.data(), &ldab, y_out, &one);
+        std::copy(x_in, x_in + G_.order, work_.begin());
+        factor_.solve_lower_transposed(work_.data());
+        band_product(G_, -1.0, work_.data(), y_out);
+        factor_.solve_lower(y_out);
     }
     // x = L^-T y: the eigenvector of the pencil from that of the operator.
     Eigen::VectorXd pencil_vector(const Eigen::VectorXd& y) const {
         Eigen::VectorXd x = y;
-        const int n = G_.order, ldab = kd_ + 1, one = 1;
-        dtbsv_("L", "T", "N", &n, &kd_, factor_.data(), &ldab, x.data(), &one);
+        factor_.solve_lower_transposed(x.data());
         return x;
     }
 
   private:
-    const std::vector<double>& factor_;
-    int kd_;
+    const BandCholesky& factor_;
     const SymmetricBand& G_;
     mutable std::vector<double> work_;
 };
@@ -101,8 +90,8 @@ struct Residual {
     double relative = std::numeric_limits<double>::infinity();
 };
 
-Residual residual_of(const SymmetricBand& K, const SymmetricBand& G,
-                     const std::vector<double>& factor, const Eigen::VectorXd& x) {
+Residual residual_of(const SymmetricBand& K, const SymmetricBand& G, const BandCholesky& factor,
+                     const Eigen::VectorXd& x) {
     const std::vector<long double> kx = extended_product(K, x);
     const std::vector<long double> gx = extended_product(G, x);
     long double xkx = 0, xgx = 0;
@@ -116,8 +105,7 @@ Residual residual_of(const SymmetricBand& K, const SymmetricBand& G,
     for (Eigen::Index i = 0; i < x.size(); ++i)
         res.r(i) = static_cast<double>(kx[i] + res.lambda * gx[i]);
     Eigen::VectorXd z = res.r;
-    const int n = K.order, kd = K.bandwidth, ldab = kd + 1, one = 1;
-    dtbsv_("L", "N", "N", &n, &kd, factor.data(), &ldab, z.data(), &one);
+    factor.solve_lower(z.data());
     res.relative = static_cast<double>(z.norm() / std::sqrt(xkx));
     return res;
 }
@@ -135,14 +123,12 @@ SymmetricBand shifted_matrix(const SymmetricBand& K, const SymmetricBand& G, dou
 // One step of inverse iteration with the shift sigma: (K + sigma G)^-1 (-G) x, which is
 // (x - (K + sigma G)^-1 r) / (lambda - sigma) for the residual r = K x - lambda (-G) x; the
 // scale is left out. The part of x along an eigenvector of lambda_i shrinks by
-// (lambda - sigma) / (lambda_i - sigma).
-Eigen::VectorXd inverse_iteration(const std::vector<double>& factor, int kd,
-                                  const Eigen::VectorXd& x, const Eigen::VectorXd& r) {
+// (lambda - sigma) / (lambda_i - sigma). False, x unchanged, when the solve refuses.
+bool inverse_iteration(const BandCholesky& shifted, Eigen::VectorXd& x, const Eigen::VectorXd& r) {
     Eigen::VectorXd d = r;
-    const int n = static_cast<int>(x.size()), ldab = kd + 1, one = 1;
-    int info = 0;
-    dpbtrs_("L", &n, &kd, &one, factor.data(), &ldab, d.data(), &n, &info);
-    return x - d;
+    if (shifted.solve(d) != AnalysisOutcome::success) return false;
+    x -= d;
+    return true;
 }
 
 // The blocks into which K and G fall apart: rows joined by a non-zero entry of either lie in
@@ -180,9 +166,8 @@ void confine_to_one_block(const SymmetricBand& K, const SymmetricBand& G, Eigen:
 
 // Refines the Lanczos pair of a lambda of the given sign (lambda = 1 / top.mu) and checks it.
 BandedEigenSolution refined(const SymmetricBand& K, const SymmetricBand& G,
-                            const std::vector<double>& factor, const CholeskyOperator& op,
-                            const Ritz& top, BandedOutcome outcome,
-                            const BandedEigenOptions& options) {
+                            const BandCholesky& factor, const CholeskyOperator& op, const Ritz& top,
+                            BandedOutcome outcome, const BandedEigenOptions& options) {
     BandedEigenSolution s;
     const double sign = outcome == BandedOutcome::solved ? 1.0 : -1.0;
     // The Lanczos vector is only as good as the products with L^-1 and L^-T, which lose
@@ -197,13 +182,16 @@ BandedEigenSolution refined(const SymmetricBand& K, const SymmetricBand& G,
         // singular, which inverse iteration wants.
         const double sigma = static_cast<double>(res.lambda) * (1.0 - shift_margin);
         const SymmetricBand shifted = shifted_matrix(K, G, sigma);
-        const std::vector<double> shifted_factor = cholesky_factor(shifted, false);
-        if (shifted_factor.empty()) {
+        const BandCholesky shifted_factor(shifted);
+        if (!shifted_factor.factored()) {
             s.outcome = BandedOutcome::inaccurate;
             return s;
         }
         for (int step = 0; step < options.refinement_steps; ++step) {
-            x = inverse_iteration(shifted_factor, shifted.bandwidth, x, res.r);
+            if (!inverse_iteration(shifted_factor, x, res.r)) {
+                s.outcome = BandedOutcome::inaccurate;
+                return s;
+            }
             res = residual_of(K, G, factor, x);
         }
     }
@@ -244,7 +232,7 @@ std::vector<double> unit_scales(const SymmetricBand& G, const std::vector<int>& 
 // decides it; a pivot clearly below 0 betrays a positive mu too small for
 // the Lanczos solver to tell from 0.
 BandedEigenSolution no_positive_value(const SymmetricBand& K, const SymmetricBand& G,
-                                      const std::vector<double>& factor, const CholeskyOperator& op,
+                                      const BandCholesky& factor, const CholeskyOperator& op,
                                       const Ritz& most_negative, const BandedEigenOptions& options,
                                       const std::vector<int>& unit_of_row) {
     BandedEigenSolution s;
@@ -264,11 +252,11 @@ BandedEigenSolution no_positive_value(const SymmetricBand& K, const SymmetricBan
 }
 
 BandedEigenSolution solve_positive_definite(const SymmetricBand& K, const SymmetricBand& G,
-                                            const std::vector<double>& factor,
+                                            const BandCholesky& factor,
                                             const BandedEigenOptions& options,
                                             const std::vector<int>& unit_of_row) {
     BandedEigenSolution s;
-    CholeskyOperator op(factor, K.bandwidth, G);
+    CholeskyOperator op(factor, G);
     // The value of largest magnitude is the largest mu when it is positive; otherwise it is
     // the most negative one, and the largest mu has to stand clear of it.
     Ritz top = lanczos(op, Spectra::SortRule::LargestMagn, options.max_restarts);
@@ -282,7 +270,7 @@ BandedEigenSolution solve_positive_definite(const SymmetricBand& K, const Symmet
     // no mu reaches positive_value_floor |mu_min|. One factorization says so: a Lanczos
     // solver would crawl towards the cluster of mu at 0 that every fine mesh has.
     const double floor = positive_value_floor * std::abs(top.mu);
-    if (!cholesky_factor(shifted_matrix(K, G, 1.0 / floor), false).empty())
+    if (BandCholesky(shifted_matrix(K, G, 1.0 / floor)).factored())
         return no_positive_value(K, G, factor, op, top, options, unit_of_row);
     const Ritz largest = lanczos(op, Spectra::SortRule::LargestAlge, options.max_restarts);
     if (!largest.converged) return s;
@@ -313,8 +301,8 @@ BandedEigenSolution solve_banded_buckling(const SymmetricBand& K, const Symmetri
         return s;
     }
     try {
-        const std::vector<double> factor = cholesky_factor(K, true);
-        if (factor.empty()) {
+        const BandCholesky factor(K);
+        if (not_clearly_positive_definite(factor, K)) {
             s.outcome = BandedOutcome::not_positive_definite;
             return s;
         }

@@ -26,7 +26,7 @@ enum class BandedOutcome {
     not_positive_definite,   // the Cholesky factorization of K failed or is close to singular
     faint_positive_value,    // no mu clearly above 0, yet G is not semi-definite
     not_converged,           // the Lanczos solver did not converge within its restarts
-    inaccurate,              // the residual of the eigenpair is too large
+    inaccurate,              // the residual of the eigenpair is too large, or no refinement
 };
 
 struct BandedEigenOptions {

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/band_factors.h"
 #include "analysis/blas_threads.h"
 #include "analysis/element_matrices.h"
-#include "analysis/lapack.h"
 #include "analysis/mesh.h"
 #include "analysis/rigid_motion.h"
 
@@ -92,7 +92,7 @@ PlaneElements build_elements(kit::UserPort& user, Model& model, int n_elements) 
 constexpr int half_band = 5;
 // Rows of the band storage: the factorization needs half_band rows above the band for the
 // fill-in of its row interchanges.
-constexpr int band_rows = 3 * half_band + 1;
+constexpr int band_rows = BandLU::storage_rows(half_band, half_band);
 
 // The system over the 3 n_nodes degrees of freedom, node n at 3(n - 1) .. 3n - 1. The
 // stiffness is held in LAPACK's general band storage: entry (i, j) at row
@@ -195,24 +195,16 @@ Eigen::VectorXd extended_residual(const std::vector<double>& band, const Eigen::
 // forces come from K u, where the large terms cancel, and they keep the digits it regains.
 AnalysisOutcome solve_in_place(PlaneSystem& system, int& zero_pivot) {
     const int n = static_cast<int>(system.load.size());
-    const int nrhs = 1, kl = half_band, ku = half_band, ldab = band_rows;
-    const std::vector<double> matrix = system.stiffness;
     const Eigen::VectorXd load = system.load;
-    std::vector<int> pivots(n);
-    int info = 0;
-    dgbtrf_(&n, &n, &kl, &ku, system.stiffness.data(), &ldab, pivots.data(), &info);
-    if (info > 0) zero_pivot = info;
-    if (info != 0) return lapack_outcome(info, AnalysisOutcome::singular_stiffness);
-    const char trans = 'N';
-    dgbtrs_(&trans, &n, &kl, &ku, &nrhs, system.stiffness.data(), &ldab, pivots.data(),
-            system.load.data(), &n, &info);
-    if (info != 0) return lapack_outcome(info, AnalysisOutcome::singular_stiffness);
-    Eigen::VectorXd correction = extended_residual(matrix, load, system.load);
-    dgbtrs_(&trans, &n, &kl, &ku, &nrhs, system.stiffness.data(), &ldab, pivots.data(),
-            correction.data(), &n, &info);
+    const BandLU factors(system.stiffness, n, half_band, half_band);
+    zero_pivot = factors.zero_pivot();
+    AnalysisOutcome outcome = factors.solve(system.load);
+    if (outcome != AnalysisOutcome::success) return outcome;
+    Eigen::VectorXd correction = extended_residual(system.stiffness, load, system.load);
+    outcome = factors.solve(correction);
     // A correction that overflowed would turn a finite solution into one that is not.
-    if (info == 0 && correction.allFinite()) system.load += correction;
-    return lapack_outcome(info, AnalysisOutcome::singular_stiffness);
+    if (outcome == AnalysisOutcome::success && correction.allFinite()) system.load += correction;
+    return outcome;
 }
 
 // Section forces: the start values of K u - f are negated, so that N is tension, M sags

@@ -1,7 +1,9 @@
-// Prototypes of the LAPACK routines the analyses call (Fortran calling convention: every
-// argument by address, matrices column-major). The trailing length arguments are the hidden
-// lengths of the character arguments that gfortran-built libraries expect; their defaults
-// fit the one-letter options passed here.
+// Prototypes of the LAPACK and BLAS routines the analyses call (Fortran calling convention:
+// every argument by address, matrices column-major): the band routines only through
+// band_factors.h and the band product of symmetric_band.h, the dense driver through
+// eigen_solution.h. The trailing length arguments are the hidden lengths of the character
+// arguments that gfortran-built libraries expect; their defaults fit the one-letter options
+// passed here.
 #pragma once
 
 #include <cstddef>
@@ -15,14 +17,6 @@ void dggev_(const char* jobvl, const char* jobvr, const int* n, double* a, const
             double* b, const int* ldb, double* alphar, double* alphai, double* beta, double* vl,
             const int* ldvl, double* vr, const int* ldvr, double* work, const int* lwork, int* info,
             std::size_t jobvl_length = 1, std::size_t jobvr_length = 1);
-
-// LU factorization with partial pivoting of the m x n matrix a in place; ipiv gets
-// min(m, n) 1-based row interchanges. info > 0: U(info, info) is exactly zero.
-void dgetrf_(const int* m, const int* n, double* a, const int* lda, int* ipiv, int* info);
-
-// Solves A X = B (trans "N") with the factors of dgetrf_; b is overwritten by X.
-void dgetrs_(const char* trans, const int* n, const int* nrhs, const double* a, const int* lda,
-             const int* ipiv, double* b, const int* ldb, int* info, std::size_t trans_length = 1);
 
 // LU factorization with partial pivoting of the n x n band matrix ab (kl sub- and ku
 // superdiagonals, stored in rows kl + 1 .. 2 kl + ku + 1 of ab, ldab >= 2 kl + ku + 1).

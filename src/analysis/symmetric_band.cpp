@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/lapack.h"
+
 namespace tarnovel {
 
 SymmetricBand make_symmetric_band(int order, int bandwidth) {
@@ -48,6 +50,12 @@ bool every_row_coupled(const SymmetricBand& a) {
         }
     }
     return std::all_of(coupled.begin(), coupled.end(), [](char c) { return c != 0; });
+}
+
+void band_product(const SymmetricBand& a, double alpha, const double* x, double* y) {
+    const int n = a.order, k = a.bandwidth, lda = k + 1, one = 1;
+    const double zero = 0.0;
+    dsbmv_("L", &n, &k, &alpha, a.lower.data(), &lda, x, &one, &zero, y, &one);
 }
 
 std::vector<long double> extended_product(const SymmetricBand& a, const Eigen::VectorXd& x) {

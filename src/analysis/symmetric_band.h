@@ -47,6 +47,9 @@ bool all_zero(const SymmetricBand& a);
 // Whether every row has a non-zero entry off the diagonal: no row is coupled with nothing.
 bool every_row_coupled(const SymmetricBand& a);
 
+// y := alpha A x for x and y of a.order values each (BLAS's symmetric band product).
+void band_product(const SymmetricBand& a, double alpha, const double* x, double* y);
+
 // A x with every product and sum in extended precision (long double); empty unless x has
 // a.order values.
 // Residuals of eigenvectors cancel to a small part of A x, which double rounding would drown.
