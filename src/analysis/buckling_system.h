@@ -21,8 +21,9 @@ constexpr int system_dof(int k, int d) {
 // K and G as symmetric bands of order 7 n_nodes: an element joins the fourteen degrees of
 // freedom of its two nodes, so no entry lies more than 13 places off the diagonal.
 // suppressed holds 1 for a degree of freedom that the mode suppresses (its row of
-// buckling_modes) or a support fixes (flag 1), 0 for a free one. The rows and columns of suppressed
-// ones are as assembled: the solvers leave them out (banded) or replace them (dense).
+// buckling_modes) or a support fixes (flag 1), 0 for a free one. The rows and columns of
+// suppressed ones are as assembled: the solvers leave them out (banded) or replace them
+// (dense).
 struct BucklingSystem {
     SymmetricBand K, G;
     std::vector<char> suppressed;
@@ -32,9 +33,9 @@ constexpr int buckling_bandwidth = 2 * dofs_per_node - 1;
 
 // Assembles K (elements, springs along beams and at points) and G (from end_forces, six per
 // element, the beam loads and the heights of the loads at points) of the current mesh for
-// mode (one of the four), calling the model lookups once each in the order of the analysis. Rows of
-// springs, loads and supports whose point is not on the member are skipped. end_forces must hold 6
-// n_elements values.
+// mode (one of the four), calling the model lookups once each in the order of the analysis.
+// Rows of springs, loads and supports whose point is not on the member are skipped.
+// end_forces must hold 6 n_elements values.
 BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& model, BucklingMode mode,
                                         const std::vector<double>& end_forces);
 

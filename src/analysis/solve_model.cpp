@@ -38,8 +38,8 @@ bool run_buckling_modes(kit::UserPort& user, Model& m, const std::vector<double>
         const std::vector<double> forces =
             row.normal_forces_only ? axial_end_forces(end_forces) : end_forces;
         AnalysisOutcome status = AnalysisOutcome::success;
-        buckling_analysis(user, m, row.mode, n_end_forces, forces, results.*(row.factor), eigenmodes,
-                          status);
+        buckling_analysis(user, m, row.mode, n_end_forces, forces, results.*(row.factor),
+                          eigenmodes, status);
         // Whatever went wrong, the user learns which mode has no factor.
         if (status != AnalysisOutcome::success) {
             error_box(user, std::string("Error - Critical Loadfactor \u00b5") + row.name);
