@@ -27,14 +27,22 @@ ColumnSpec fixed(const char* heading, int width, int w, int d, bool at_least_zer
 // buttons or labels stand beside it (the grid then scrolls sideways).
 int grid_width(int page_id) {
     switch (page_id) {
-        case tarnovel::beams_page_id: return 212;
-        case tarnovel::materials_page_id: return 232;
-        case tarnovel::sections_page_id: return 364;
-        case tarnovel::supports_page_id: return 262;
-        case tarnovel::node_springs_page_id: return 440;
-        case tarnovel::beam_springs_page_id: return 412;
-        case tarnovel::node_loads_page_id: return 292;
-        default: return 232;
+        case tarnovel::beams_page_id:
+            return 212;
+        case tarnovel::materials_page_id:
+            return 232;
+        case tarnovel::sections_page_id:
+            return 364;
+        case tarnovel::supports_page_id:
+            return 262;
+        case tarnovel::node_springs_page_id:
+            return 440;
+        case tarnovel::beam_springs_page_id:
+            return 412;
+        case tarnovel::node_loads_page_id:
+            return 292;
+        default:
+            return 232;
     }
 }
 

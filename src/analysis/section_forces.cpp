@@ -38,8 +38,7 @@ SectionForceCurves section_force_curves(const std::vector<double>& F,
     return c;
 }
 
-void result_extremes(const std::vector<double>& w, const SectionForceCurves& c,
-                     SolveResults& r) {
+void result_extremes(const std::vector<double>& w, const SectionForceCurves& c, SolveResults& r) {
     r.w_min = r.Nx_min = r.Vz_min = r.My_min = extreme_start;
     r.w_max = r.Nx_max = r.Vz_max = r.My_max = -extreme_start;
     for (double v : w) lower(r.w_min, v), raise(r.w_max, v);

@@ -22,7 +22,7 @@ SectionForceCurves section_force_curves(const std::vector<double>& end_forces,
 
 // Smallest and largest w, Nx and Vz at the element ends, and My at start, middle and end.
 // Starts from +-1e30 in single precision widened to double.
-void result_extremes(const std::vector<double>& node_deflections,
-                     const SectionForceCurves& curves, SolveResults& results);
+void result_extremes(const std::vector<double>& node_deflections, const SectionForceCurves& curves,
+                     SolveResults& results);
 
 }  // namespace tarnovel

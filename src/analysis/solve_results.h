@@ -25,7 +25,7 @@ struct SolveResults {
 // The results dialog as the solve sees it: shown with the results, it returns when the user
 // has closed it and changes none of them. The windows implement it; tests record it.
 class ResultsView {
-public:
+  public:
     virtual ~ResultsView() = default;
     // node_deflections: w [mm] per finite-element node; eigenmodes: n_nodes x 10, the
     // columns of each mode as its row of buckling_modes lists them.

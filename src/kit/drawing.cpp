@@ -1,9 +1,9 @@
 // Drawing into picture fields: the kit's drawing settings and the display list of each
 // surface.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <filesystem>
 
 #include "kit/kit.h"
 
@@ -60,7 +60,9 @@ bool Kit::select_surface(int field) {
     return false;
 }
 
-Surface* Kit::surface() { return surface(surface_dialog_, surface_field_); }
+Surface* Kit::surface() {
+    return surface(surface_dialog_, surface_field_);
+}
 
 Surface* Kit::surface(int dialog_id, int field) {
     Dialog* d = dialog(dialog_id);
@@ -145,8 +147,7 @@ void Kit::draw_marker(float x, float y, int marker) {
     add_item(DrawItem{.op = DrawOp::marker, .x1 = x, .y1 = y, .marker = marker});
 }
 
-void Kit::draw_arrow(float x, float y, float length, float angle, int head_type,
-                     float head_size) {
+void Kit::draw_arrow(float x, float y, float length, float angle, int head_type, float head_size) {
     DrawItem item{.op = DrawOp::arrow, .x1 = x, .y1 = y};
     item.arrow_length = length;
     item.arrow_angle = angle;

@@ -17,11 +17,20 @@ int HeadlessPresenter::show_modal(Kit& kit, int dialog_id) {
         for (const FieldSpec& f : d->spec().fields) {
             const Field* field = d->field(f.id);
             switch (f.kind) {
-                case FieldKind::integer: shown.integers[f.id] = field->integer; break;
-                case FieldKind::real: shown.reals[f.id] = field->real; break;
-                case FieldKind::check_box: shown.checks[f.id] = field->checked; break;
-                case FieldKind::text: shown.texts[f.id] = field->text; break;
-                default: break;
+                case FieldKind::integer:
+                    shown.integers[f.id] = field->integer;
+                    break;
+                case FieldKind::real:
+                    shown.reals[f.id] = field->real;
+                    break;
+                case FieldKind::check_box:
+                    shown.checks[f.id] = field->checked;
+                    break;
+                case FieldKind::text:
+                    shown.texts[f.id] = field->text;
+                    break;
+                default:
+                    break;
             }
         }
     }

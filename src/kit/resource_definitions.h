@@ -44,9 +44,9 @@ enum class FieldKind {
     check_box,
     push_button,
     tab_control,
-    graphics,   // a picture field: a drawing surface
+    graphics,  // a picture field: a drawing surface
     group_box,
-    choice,     // a drop-down list
+    choice,        // a drop-down list
     radio_button,  // one of a group of which one is set (see group_start)
 };
 
@@ -59,7 +59,7 @@ struct FieldSpec {
     FieldKind kind = FieldKind::label;
     std::string text;  // label or button text, or initial text of a text field
     int x = 0, y = 0, width = 0, height = 0;  // dialog units
-    bool enabled = true;   // false: read-only
+    bool enabled = true;                      // false: read-only
     bool bold = false;
     bool is_default = false;  // the default push button
     bool centred = false;     // text centred in the field
@@ -99,7 +99,7 @@ struct MenuItemSpec {
     std::string menu;     // the drop-down menu's caption; "" for an item of the bar
     std::string caption;  // "" for a separator; "&" marks the access key
     int command = 0;
-    std::string hint;     // shown in the status bar while the item is highlighted
+    std::string hint;  // shown in the status bar while the item is highlighted
 };
 
 struct MenuSpec {

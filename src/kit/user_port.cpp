@@ -3,8 +3,7 @@
 namespace kit {
 
 bool same_message(const MessageBox& a, const MessageBox& b) {
-    return a.buttons == b.buttons && a.icon == b.icon && a.text == b.text &&
-           a.caption == b.caption;
+    return a.buttons == b.buttons && a.icon == b.icon && a.text == b.text && a.caption == b.caption;
 }
 
 bool InformedInAction::to_show(const MessageBox& box) {

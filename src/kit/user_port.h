@@ -27,13 +27,13 @@ bool same_message(const MessageBox& a, const MessageBox& b);
 // one command must not bury the user in identical boxes. Questions are always shown. The
 // kit keeps one of these and starts a new action at every event wait.
 class InformedInAction {
-public:
+  public:
     // Whether the box is to be shown; false for an informing box already shown in this
     // action, which is then answered OK without being shown.
     bool to_show(const MessageBox& box);
     void begin_action() { shown_.clear(); }
 
-private:
+  private:
     std::vector<MessageBox> shown_;
 };
 

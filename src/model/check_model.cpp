@@ -67,9 +67,15 @@ void run_checks(kit::UserPort& user, Model& m, bool& error_flag) {
         m.entity_name = padded_entity_name(check.entity);
         if (!check.fails(m)) continue;
         switch (check.kind) {
-            case Check::none_defined: msg_none_defined(user, error_flag, m.entity_name); break;
-            case Check::limit_exceeded: msg_limit_exceeded(user, error_flag, m.entity_name); break;
-            case Check::count_mismatch: msg_count_mismatch(user, error_flag, m.entity_name); break;
+            case Check::none_defined:
+                msg_none_defined(user, error_flag, m.entity_name);
+                break;
+            case Check::limit_exceeded:
+                msg_limit_exceeded(user, error_flag, m.entity_name);
+                break;
+            case Check::count_mismatch:
+                msg_count_mismatch(user, error_flag, m.entity_name);
+                break;
         }
     }
 }

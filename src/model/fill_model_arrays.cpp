@@ -84,9 +84,9 @@ void new_model(InputTables tables, Model& m) {
     m.beam_spring_data.zero();
     m.node_load_data.zero();
     m.beam_load_data.zero();
-    for (const TableInfo* t : {&beam_table, &section_table, &material_table, &support_table,
-                               &node_spring_table, &beam_spring_table, &node_load_table,
-                               &beam_load_table}) {
+    for (const TableInfo* t :
+         {&beam_table, &section_table, &material_table, &support_table, &node_spring_table,
+          &beam_spring_table, &node_load_table, &beam_load_table}) {
         tables.clear(*t);
     }
 }

@@ -10,7 +10,7 @@ namespace tarnovel {
 
 template <class T, int N>
 class Vector1 {
-public:
+  public:
     T& operator()(int i) {
         assert(i >= 1 && i <= N);
         return a_[i - 1];
@@ -22,13 +22,13 @@ public:
     static constexpr int size() { return N; }
     void zero() { a_.fill(T{}); }
 
-private:
+  private:
     std::array<T, N> a_{};
 };
 
 template <class T, int R, int C>
 class Matrix1 {
-public:
+  public:
     T& operator()(int i, int j) {
         assert(i >= 1 && i <= R && j >= 1 && j <= C);
         return a_[(j - 1) * R + (i - 1)];
@@ -44,7 +44,7 @@ public:
         for (int j = 1; j <= C; ++j) (*this)(i, j) = T{};
     }
 
-private:
+  private:
     std::array<T, R * C> a_{};  // column-major
 };
 

@@ -14,10 +14,10 @@
 namespace tarnovel {
 
 struct TableInfo {
-    int page;     // page dialog
-    int grid;     // grid within the page
+    int page;  // page dialog
+    int grid;  // grid within the page
     int columns;
-    int rows;     // row capacity
+    int rows;  // row capacity
     int Model::*count;
     bool renumbered;  // column 1 numbers the table's own rows
     const char* entity;
@@ -43,9 +43,9 @@ inline constexpr TableInfo node_load_table{
 inline constexpr TableInfo beam_load_table{
     beam_loads_page_id, beam_loads_grid_id, 4, 20, &Model::n_beam_loads, false, "BEAM LOADS"};
 
-inline constexpr TableInfo all_tables[] = {beam_table,        material_table,    section_table,
-                                           support_table,     node_spring_table, beam_spring_table,
-                                           node_load_table,   beam_load_table};
+inline constexpr TableInfo all_tables[] = {beam_table,      material_table,    section_table,
+                                           support_table,   node_spring_table, beam_spring_table,
+                                           node_load_table, beam_load_table};
 
 // The eight grids, in the order of all_tables: a view that is passed by value, as a span is,
 // while the grids stay where they are (in the kit's page dialogs, or in StandaloneTables).

@@ -15,16 +15,30 @@ constexpr int max_materials = 20;
 
 // Columns of section_data: 1-7 the plate dimensions as typed, 8-16 the section values.
 enum SectionColumn {
-    sec_bo = 1, sec_to, sec_hw, sec_tw, sec_bu, sec_tu, sec_r,
-    sec_A, sec_Iy, sec_Iz, sec_Iw, sec_It, sec_im, sec_zm, sec_beta_w, sec_zs
+    sec_bo = 1,
+    sec_to,
+    sec_hw,
+    sec_tw,
+    sec_bu,
+    sec_tu,
+    sec_r,
+    sec_A,
+    sec_Iy,
+    sec_Iz,
+    sec_Iw,
+    sec_It,
+    sec_im,
+    sec_zm,
+    sec_beta_w,
+    sec_zs
 };
 
 struct Model {
-    Vector1<double, 20> beam_lengths;     // [mm]
-    Matrix1<int, 20, 3> beam_refs;        // section number, material number, ndiv
-    Matrix1<double, 20, 3> material_data; // E [MPa], Poisson ratio, fy [MPa]
-    Matrix1<double, 20, 16> section_data; // see SectionColumn
-    Matrix1<int, 21, 8> support_data;     // point, then u, v, w, phi_x, phi_y, phi_z, phi_x'
+    Vector1<double, 20> beam_lengths;         // [mm]
+    Matrix1<int, 20, 3> beam_refs;            // section number, material number, ndiv
+    Matrix1<double, 20, 3> material_data;     // E [MPa], Poisson ratio, fy [MPa]
+    Matrix1<double, 20, 16> section_data;     // see SectionColumn
+    Matrix1<int, 21, 8> support_data;         // point, then u, v, w, phi_x, phi_y, phi_z, phi_x'
     Matrix1<double, 21, 7> node_spring_data;  // point, Cw, Cv, z_Cv, Cphi_x, Cphi_y, Cwarp
     Matrix1<double, 20, 7> beam_spring_data;  // beam, cw, cv, z_cv, cphi_x, S, z_S
     Matrix1<double, 21, 5> node_load_data;    // point, Fx, Fz, z_Fz, My

@@ -9,11 +9,11 @@ namespace tarnovel {
 namespace {
 
 constexpr double eps = 1e-20;
-constexpr double fillet_area_factor = 0.21460183660255172;    // 1 - pi/4
-constexpr double fillet_centroid_numerator = 0.66666666;      // truncated 2/3, kept as is
+constexpr double fillet_area_factor = 0.21460183660255172;  // 1 - pi/4
+constexpr double fillet_centroid_numerator = 0.66666666;    // truncated 2/3, kept as is
 constexpr double fillet_centroid_denominator = 0.8584073464102069;
 constexpr double fillet_inertia_factor = 0.007545115641596628;
-constexpr double torsion_factor = 0.333333333;                // truncated 1/3, kept as is
+constexpr double torsion_factor = 0.333333333;  // truncated 1/3, kept as is
 constexpr double flange_end_correction = 0.21;
 constexpr double web_end_correction = 0.105;
 
@@ -94,7 +94,8 @@ void section_properties(kit::UserPort& user, Model& m, int isec, bool& error_fla
     const double Iz2 = std::pow(bu, 3) * tu / 12;
     const double Iz = hw * std::pow(tw, 3) / 12 + 2 * Ifil + Iz1 + Iz2;
 
-    double It = (bo * std::pow(to, 3) + bu * std::pow(tu, 3) + hw * std::pow(tw, 3)) * torsion_factor;
+    double It =
+        (bo * std::pow(to, 3) + bu * std::pow(tu, 3) + hw * std::pow(tw, 3)) * torsion_factor;
     It -= T ? flange_end_correction * std::pow(to, 4) : web_end_correction * std::pow(tw, 4);
     It -= B ? flange_end_correction * std::pow(tu, 4) : web_end_correction * std::pow(tw, 4);
     if (r > eps) {

@@ -8,7 +8,9 @@ bool is_text_byte(char c) {
     return b > 32 || b == 27;
 }
 
-bool is_printable_byte(char c) { return static_cast<unsigned char>(c) > 32; }
+bool is_printable_byte(char c) {
+    return static_cast<unsigned char>(c) > 32;
+}
 
 }  // namespace
 

@@ -25,9 +25,9 @@ struct Program {
     ResultsView* results_view = nullptr;
 
     std::string version_text = tarnovel::version_text;  // the version (4 characters), then its date
-    int help_language = 1;                      // 1 English, 2 German
-    std::string start_dir;                      // trimmed; "" when it could not be taken
-    std::string open_file_name;                 // trailing blanks are not part of a name
+    int help_language = 1;                              // 1 English, 2 German
+    std::string start_dir;                              // trimmed; "" when it could not be taken
+    std::string open_file_name;                         // trailing blanks are not part of a name
     std::string save_file_name;
     // False after an Open that did not read its file completely: Save then asks for the name.
     bool open_file_whole = false;

@@ -13,7 +13,7 @@ namespace kit {
 namespace {
 
 class DrawingTest : public ::testing::Test {
-protected:
+  protected:
     DrawingTest() {
         kit.load_dialog(103);  // the system view: picture field 1001 of 452 x 160 units
         kit.select_dialog(103);
@@ -54,10 +54,10 @@ TEST_F(DrawingTest, EmptyOrReversedUnitsFallBackToZeroToOne) {
         float x1, y1, x2, y2;
         View expected;
     } cases[] = {
-        {0, -50, 0, 50, {0, 0, 1, 1, 0, -50, 1, 50}},      // no length: x refused
-        {5, 50, 10, -50, {0, 0, 1, 1, 5, 0, 10, 1}},       // reversed y refused
-        {2, 3, 1, 3, {0, 0, 1, 1, 0, 0, 1, 1}},            // both refused
-        {-1, -2, 4, 8, {0, 0, 1, 1, -1, -2, 4, 8}},        // taken as given
+        {0, -50, 0, 50, {0, 0, 1, 1, 0, -50, 1, 50}},  // no length: x refused
+        {5, 50, 10, -50, {0, 0, 1, 1, 5, 0, 10, 1}},   // reversed y refused
+        {2, 3, 1, 3, {0, 0, 1, 1, 0, 0, 1, 1}},        // both refused
+        {-1, -2, 4, 8, {0, 0, 1, 1, -1, -2, 4, 8}},    // taken as given
     };
     for (const Case& c : cases) {
         kit.set_units(c.x1, c.y1, c.x2, c.y2);
@@ -119,8 +119,8 @@ TEST(IntegerFieldText, RightAlignedOrAsterisks) {
     struct Case {
         int value, width;
         const char* text;
-    } cases[] = {{5, 2, " 5"}, {42, 2, "42"}, {100, 2, "**"}, {-5, 2, "-5"},
-                 {-10, 2, "**"}, {0, 1, "0"}, {123456, 8, "  123456"}};
+    } cases[] = {{5, 2, " 5"},   {42, 2, "42"}, {100, 2, "**"},         {-5, 2, "-5"},
+                 {-10, 2, "**"}, {0, 1, "0"},   {123456, 8, "  123456"}};
     for (const Case& c : cases) EXPECT_EQ(integer_field_text(c.value, c.width), c.text);
 }
 
@@ -133,8 +133,9 @@ TEST_F(DrawingTest, IntegersAreDrawnInTheirField) {
 
 // The smallest valid PNG header: signature and an IHDR chunk of 3 x 2 pixels.
 void write_png_header(const std::filesystem::path& path) {
-    const unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                   'I', 'H', 'D', 'R', 0, 0, 0, 3, 0, 0, 0, 2, 8, 2, 0, 0, 0};
+    const unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0,
+                                   0,    13,  'I', 'H', 'D',  'R',  0,    0,    0, 3,
+                                   0,    0,   0,   2,   8,    2,    0,    0,    0};
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 

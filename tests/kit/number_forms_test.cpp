@@ -61,7 +61,7 @@ TEST(FixedForm, ValuesThatRoundToZeroShowNoSign) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{-1e-15, "0.000"}, {-0.0, "0.000"}, {-0.0004, "0.000"},
+    } cases[] = {{-1e-15, "0.000"},      {-0.0, "0.000"},    {-0.0004, "0.000"},
                  {-0.0005001, "-0.001"}, {-20.0, "-20.000"}, {1e-15, "0.000"}};
     for (const Case& c : cases) EXPECT_EQ(field_text(spec, c.value), c.text) << c.value;
 }

@@ -11,7 +11,7 @@ namespace kit {
 namespace {
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessPresenter presenter;
     Kit kit{presenter};
 };
@@ -22,13 +22,15 @@ TEST_F(WindowTest, MainWindowSplitsIntoThreePanesWithTheirDialogs) {
     kit.close_all_windows();
     EXPECT_TRUE(kit.windows().empty());
 
-    const int main = kit.open_window(39, 1024, 650, 30001, {30101, 0, 0, 0}, "Program Tarnovel 1.20");
+    const int main =
+        kit.open_window(39, 1024, 650, 30001, {30101, 0, 0, 0}, "Program Tarnovel 1.20");
     EXPECT_EQ(kit.current_window(), main);
     EXPECT_EQ(kit.window(main)->kind, WindowKind::main);
     const auto top = kit.split_window(split_stacked, pane_no_title_bar, pane_no_title_bar, 103, 0);
     EXPECT_EQ(kit.current_window(), main);
     kit.select_window(top[1]);
-    const auto lower = kit.split_window(split_side_by_side, pane_no_title_bar, pane_no_title_bar, 107, 111);
+    const auto lower =
+        kit.split_window(split_side_by_side, pane_no_title_bar, pane_no_title_bar, 107, 111);
 
     EXPECT_EQ(kit.window(top[0])->dialog, 103);
     EXPECT_EQ(kit.window(top[1])->dialog, 0);
@@ -98,7 +100,7 @@ TEST_F(WindowTest, RangedFieldRefusesValuesFromProgramAndUser) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{0.5, "0.500"}, {0.0, "0.500"}, {-1.0, "0.500"}, {1.2, "0.500"},
+    } cases[] = {{0.5, "0.500"},  {0.0, "0.500"}, {-1.0, "0.500"},        {1.2, "0.500"},
                  {0.01, "0.010"}, {1.1, "1.100"}, {std::nan(""), "1.100"}};
     for (const Case& c : cases) {
         kit.put_double(1119, c.value);

@@ -22,7 +22,7 @@ using namespace tarnovel;
 
 // The two values the results dialog takes itself while it fills its fields.
 class PrintingView : public ResultsView {
-public:
+  public:
     PrintingView(kit::Kit& kit, Model& model) : kit_(kit), model_(model) {}
 
     void show_results_dialog(const std::vector<double>&, const Eigen::MatrixXd&,
@@ -48,7 +48,7 @@ public:
     bool shown = false;
     std::vector<std::string> lines;
 
-private:
+  private:
     static std::string line(const char* name, double value) {
         char text[64];
         std::snprintf(text, sizeof text, "%.17g", value);

@@ -36,14 +36,17 @@ ToolRun run_tool(const std::string& arguments) {
             continue;
         }
         const size_t eq = text.find(" = ");
-        if (eq != std::string::npos) run.values[text.substr(0, eq)] = std::stod(text.substr(eq + 3));
+        if (eq != std::string::npos)
+            run.values[text.substr(0, eq)] = std::stod(text.substr(eq + 3));
     }
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
 }
 
-std::string data(const char* name) { return std::string(TARNOVEL_TEST_DATA) + "/" + name; }
+std::string data(const char* name) {
+    return std::string(TARNOVEL_TEST_DATA) + "/" + name;
+}
 
 std::string read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -169,8 +172,8 @@ TEST(WorkedExamples, TwoSpanBeamOnLateralSprings) {
     ASSERT_TRUE(std::isfinite(mu));
     EXPECT_GT(mu, 0.0);
     const std::string model = read_text(data("two_span_springs.inp"));
-    const ToolRun fine = run_tool(write_temp("two_span_fine.inp",
-                                             replaced(model, " 0.500E+00", " 0.100E+00")));
+    const ToolRun fine =
+        run_tool(write_temp("two_span_fine.inp", replaced(model, " 0.500E+00", " 0.100E+00")));
     ASSERT_EQ(fine.status, 0) << fine.boxes;
     EXPECT_NEAR(fine.values.at("mu_LT"), mu, 0.01 * mu);
     std::string rigid = model;

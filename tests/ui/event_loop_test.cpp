@@ -250,7 +250,8 @@ TEST_F(LoopTest, SolveShowsTheResultsDialogUntilCancelAndTheLoopGoesOn) {
     command(command_solve);
     probe([](kit::Kit& k) {
         ASSERT_TRUE(k.is_loaded(results_dialog_id));
-        EXPECT_EQ(k.dialog(results_dialog_id)->shown_x, std::optional<int>(116));  // near the left edge
+        EXPECT_EQ(k.dialog(results_dialog_id)->shown_x,
+                  std::optional<int>(116));  // near the left edge
     });
     push({kit::event_push_button, results_dialog_id, 2, 0});
     probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(results_dialog_id)); });
@@ -284,11 +285,13 @@ TEST_F(LoopTest, AWarnedSectionShowsItsBoxOnceInEachUserAction) {
         lt_factor = k.dialog(results_dialog_id)->field(field_mu_LT)->text;
     });
     look();
-    push({kit::event_push_button, results_dialog_id, 1, 0});  // Refresh draws the plots again: a new action
+    push({kit::event_push_button, results_dialog_id, 1,
+          0});  // Refresh draws the plots again: a new action
     look();
     push({kit::event_push_button, results_dialog_id, 1, 0});
     look();
-    push({kit::event_push_button, results_dialog_id, 2, 0});  // Cancel, then the view is drawn again
+    push(
+        {kit::event_push_button, results_dialog_id, 2, 0});  // Cancel, then the view is drawn again
     look();
     EXPECT_EQ(run(), 0);
     // The Open (reading and drawing), the solve up to the results, each Refresh, and the

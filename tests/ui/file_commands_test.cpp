@@ -53,7 +53,9 @@ class FileCommandsTest : public ProgramRunTest {
         probe([rows](kit::Kit& k) { EXPECT_EQ(beam_rows(k), rows); });
     }
     void expect_eps_field(const std::string& text) {
-        probe([text](kit::Kit& k) { EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, text); });
+        probe([text](kit::Kit& k) {
+            EXPECT_EQ(k.dialog(system_view_dialog_id)->field(eps_t_field)->text, text);
+        });
     }
 };
 
@@ -91,13 +93,17 @@ TEST_F(FileCommandsTest, OpenThenCancelChangesNothingAndSaveKeepsTheFile) {
     button(button_refresh);
     expect_eps_field("0.300");
     int revision = 0;
-    probe([&](kit::Kit& k) { revision = surface_revision(k, system_view_dialog_id, system_view_field); });
+    probe([&](kit::Kit& k) {
+        revision = surface_revision(k, system_view_dialog_id, system_view_field);
+    });
     presenter.answer_next_file_dialog(std::nullopt);
     command(command_open);
     expect_beam_rows(1);
     expect_status("beam1.inp");
     expect_eps_field("0.300");
-    probe([&](kit::Kit& k) { EXPECT_EQ(surface_revision(k, system_view_dialog_id, system_view_field), revision); });
+    probe([&](kit::Kit& k) {
+        EXPECT_EQ(surface_revision(k, system_view_dialog_id, system_view_field), revision);
+    });
     // The next drawing still shows the model and its setting, and Save writes the model, not
     // an empty one, over the file.
     repaint_pane(system_view_dialog_id, kit::event_resize);
@@ -165,10 +171,14 @@ TEST_F(FileCommandsTest, OpenOfABadFileStillNamesItAndDrawsAgain) {
     const fs::path bad = dir / "bad.inp";
     std::ofstream(bad) << "not a model\n";
     int revision = 0;
-    probe([&](kit::Kit& k) { revision = surface_revision(k, system_view_dialog_id, system_view_field); });
+    probe([&](kit::Kit& k) {
+        revision = surface_revision(k, system_view_dialog_id, system_view_field);
+    });
     open_model(bad);
     expect_status("bad.inp");
-    probe([&](kit::Kit& k) { EXPECT_NE(surface_revision(k, system_view_dialog_id, system_view_field), revision); });
+    probe([&](kit::Kit& k) {
+        EXPECT_NE(surface_revision(k, system_view_dialog_id, system_view_field), revision);
+    });
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(box_captions(), std::vector<std::string>{"Error"});
 }
