@@ -12,6 +12,7 @@
 #include "model/floating_point.h"
 #include "model/input_tables.h"
 #include "model/model.h"
+#include "support/table_rows.h"
 #include "ui/input_table_pages.h"
 
 namespace tarnovel::testing {
@@ -20,15 +21,7 @@ class KitTest : public ::testing::Test {
   protected:
     // Puts a row of numbers into a table; a NaN leaves its cell empty.
     void put_row(const TableInfo& table, int row, const std::vector<double>& values) {
-        kit::Grid* grid = tables.grid(table);
-        for (size_t c = 0; c < values.size(); ++c) {
-            const int column = static_cast<int>(c) + 1;
-            if (values[c] != values[c]) continue;
-            if (grid->spec().columns[c].type == kit::CellType::integer)
-                grid->put_integer(column, row, static_cast<int>(values[c]));
-            else
-                grid->put_double(column, row, values[c]);
-        }
+        put_table_row(tables, table, row, values);
     }
 
     // What the next user action shows: the records so far are dropped, and a box already
@@ -39,11 +32,7 @@ class KitTest : public ::testing::Test {
     }
 
     const std::vector<kit::MessageBox>& boxes() const { return presenter.boxes; }
-    std::vector<std::string> box_texts() const {
-        std::vector<std::string> texts;
-        for (const auto& b : presenter.boxes) texts.push_back(b.text);
-        return texts;
-    }
+    std::vector<std::string> box_texts() const { return texts_of(presenter.boxes); }
 
     bool floating_point_set = (set_floating_point_environment(), true);
     kit::HeadlessPresenter presenter;
