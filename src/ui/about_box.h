@@ -7,7 +7,7 @@
 
 namespace tarnovel {
 
-// The version, " - " and the date: "1.20 - 20140621".
+// The version, " - " and the date, from a version text as in version.h.
 std::string about_version_text(const std::string& version_text);
 
 // Shows the About dialog modally with the version text; returns when it has been closed.

@@ -6,7 +6,8 @@
 
 namespace tarnovel {
 
-// Loads the tab dialog and its eight pages (empty tables); page 105 is current afterwards.
+// Loads the tab dialog and its eight pages (empty tables); the beams page
+// (beams_page_id) is current afterwards.
 bool load_input_tables(kit::Kit& kit);
 
 // The grids of the eight pages, as the model works on them; a page that is not loaded gives

@@ -19,7 +19,7 @@ struct ForcePoints {
 };
 ForcePoints internal_force_points(kit::Kit& kit, Model& model, const SectionForceCurves& curves);
 
-// Draws into field 1078 of the current dialog the quantities whose check boxes are set.
+// Draws into internal_force_field of the current dialog the quantities whose check boxes are set.
 void plot_internal_forces(kit::Kit& kit, Model& model, const SectionForceCurves& curves);
 
 }  // namespace tarnovel

@@ -15,7 +15,7 @@ namespace tarnovel {
 // else 1), at least 1, and 1 when the quotient is not a number. Single precision.
 float mode_scale(float fw, float wmin, float wmax, bool any_mode);
 
-// Draws into field 1104 of the current dialog, which must be the results dialog, and gives
+// Draws into mode_shape_field of the current dialog, which must be the results dialog, and gives
 // the six mode check boxes the captions of the chosen mode, clearing the others.
 void plot_mode_shapes(kit::Kit& kit, Model& model, const std::vector<double>& node_deflections,
                       const Eigen::MatrixXd& eigenmodes);

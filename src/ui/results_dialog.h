@@ -11,9 +11,9 @@ namespace tarnovel {
 class ResultsDialog : public ResultsView {
   public:
     explicit ResultsDialog(Program& program) : program_(program) {}
-    // Loads dialog 117, fills its fields, draws both plots and waits: "Refresh" draws them
-    // again with the current choices, "Cancel" (also the close box) unloads the dialog and
-    // returns. Every other event is taken and does nothing.
+    // Loads the results dialog (results_dialog_id), fills its fields, draws both plots and waits:
+    // "Refresh" draws them again with the current choices, "Cancel" (also the close box) unloads
+    // the dialog and returns. Every other event is taken and does nothing.
     void show_results_dialog(const std::vector<double>& node_deflections,
                              const Eigen::MatrixXd& eigenmodes, const SectionForceCurves& curves,
                              const SolveResults& results) override;

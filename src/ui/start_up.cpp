@@ -18,7 +18,8 @@ constexpr std::size_t longest_start_dir = 256;
 
 // The display options on at start: the symbols of supports and points, the numbers of
 // points and the element divisions.
-constexpr int default_display_options[] = {1047, 1031, 1048, 1057};
+constexpr int default_display_options[] = {box_support_symbols, box_point_symbols,
+                                           box_point_numbers, box_ndiv_numbers};
 
 int four_fifths(int pixels) {
     const float scaled = static_cast<float>(pixels) * 0.8f;

@@ -7,8 +7,9 @@
 namespace tarnovel {
 
 // Refills the model arrays (sorting and renumbering the tables), draws the whole view into
-// field 1001 of dialog 103 and writes eps_t_limit into the "maximum eps_T" field. Leaves
-// dialog 103 the current dialog.
+// system_drawing_field of the system view's dialog (system_view_dialog_id) and writes
+// eps_t_limit into the "maximum eps_T" field (eps_t_field). Leaves the system view's dialog
+// the current dialog.
 void draw_system_view(Program& program);
 
 // The drawing angle of a point load's arrow, degrees counter-clockwise from +x: the

@@ -4,21 +4,21 @@ namespace tarnovel {
 
 std::string page_picture_name(int page_id) {
     switch (page_id) {
-        case 105:
+        case beams_page_id:
             return "system.png";
-        case 127:
+        case materials_page_id:
             return "material.png";
-        case 122:
+        case sections_page_id:
             return "section.png";
-        case 106:
+        case supports_page_id:
             return "support.png";
-        case 113:
+        case node_springs_page_id:
             return "spring_p.png";
-        case 121:
+        case beam_springs_page_id:
             return "spring_e.png";
-        case 123:
+        case node_loads_page_id:
             return "load_p.png";
-        case 125:
+        case beam_loads_page_id:
             return "load_e.png";
         default:
             return "Tarnovel_Default.png";

@@ -12,8 +12,8 @@ namespace tarnovel {
 // is no page (0 at start-up).
 std::string page_picture_name(int page_id);
 
-// Shows the page's picture and the two logos in the picture pane. Leaves dialog 111
-// current.
+// Shows the page's picture and the two logos in the picture pane. Leaves the picture pane's
+// dialog (picture_pane_dialog_id) current.
 void show_tab_picture(Program& program, int page_id);
 
 // Puts one picture of start_dir into a picture field of the current dialog; a missing or

@@ -26,8 +26,6 @@
 namespace tarnovel {
 namespace {
 
-constexpr int dialog_id = 116, drawing = 1058;
-
 bool blue(QRgb c) {
     return qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 110;
 }
@@ -80,7 +78,7 @@ class PlotSectionWindowTest : public ::testing::Test, protected kit::qt::testing
         for (int c = 0; c < 7; ++c) grid->put_double(c + 3, 1, dims[c]);
     }
 
-    kit::qt::DialogWindow* window() { return presenter.dialog_window(dialog_id); }
+    kit::qt::DialogWindow* window() { return presenter.dialog_window(plot_section_dialog_id); }
     QWidget* field(int id) { return window()->view()->field_widget(id); }
     void click(int button) { qobject_cast<QPushButton*>(field(button))->click(); }
 
@@ -111,7 +109,7 @@ TEST_F(PlotSectionWindowTest, StandsWindowModalWithItsFieldsInDialogUnits) {
         EXPECT_EQ(window()->windowTitle(), "Plot Section");
         const kit::qt::DialogUnits& u = window()->view()->units();
         EXPECT_EQ(window()->view()->size(), QSize(u.to_x(466), u.to_y(294)));
-        EXPECT_EQ(field(drawing)->geometry(), u.rect(6, 20, 270, 270));
+        EXPECT_EQ(field(section_drawing_field)->geometry(), u.rect(6, 20, 270, 270));
         // The list is one line high, whatever its resource gives for the opened list.
         EXPECT_LT(field(section_list_field)->height(), u.to_y(56));
         save_for_a_look(window()->grab().toImage(), "plot_section_dialog.png");
@@ -120,7 +118,7 @@ TEST_F(PlotSectionWindowTest, StandsWindowModalWithItsFieldsInDialogUnits) {
 
 TEST_F(PlotSectionWindowTest, TheOutlineLandsInsideItsFieldHatchedAndToScale) {
     QImage picture;
-    run_dialog([&] { picture = field(drawing)->grab().toImage(); });
+    run_dialog([&] { picture = field(section_drawing_field)->grab().toImage(); });
     save_for_a_look(picture, "plot_section_field.png");
     const int w = picture.width(), h = picture.height();
     auto px = [w](double x) { return (x + 210) / 420 * w; };
@@ -153,7 +151,7 @@ TEST_F(PlotSectionWindowTest, TheOutlineLandsInsideItsFieldHatchedAndToScale) {
 TEST_F(PlotSectionWindowTest, TheDrawingFollowsTheFieldsSize) {
     QImage small, large;
     run_dialog([&] {
-        QWidget* f = field(drawing);
+        QWidget* f = field(section_drawing_field);
         small = f->grab().toImage();
         f->resize(f->width() * 2, f->height() * 2);
         large = f->grab().toImage();
@@ -173,7 +171,7 @@ TEST_F(PlotSectionWindowTest, SizesBeyondSinglePrecisionStillPaint) {
     kit::Grid* grid = kit.grid(section_table.grid);
     for (int c : {3, 5, 7}) grid->put_double(c, 1, 1e300);
     QImage picture;
-    run_dialog([&] { picture = field(drawing)->grab().toImage(); });
+    run_dialog([&] { picture = field(section_drawing_field)->grab().toImage(); });
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(blue_box(picture).isEmpty()) << "an outline drawn from infinite corners";
 }

@@ -28,6 +28,8 @@
 #include "resources/resource_ids.h"
 #include "ui/input_table_pages.h"
 #include "ui/results_dialog.h"
+#include "ui/start_up.h"
+#include "version.h"
 
 namespace tarnovel {
 namespace {
@@ -102,12 +104,13 @@ class ResultsWindowTest : public ::testing::Test {
         main_id =
             kit.open_window(kit::window_system_menu | kit::window_status_bar, 1024, 650,
                             kit::qt::testing::main_menu, {kit::qt::testing::main_toolbar, 0, 0, 0},
-                            "Program Tarnovel 1.20");
-        const std::array<int, 2> top = kit.split_window(kit::split_stacked, kit::pane_no_title_bar,
-                                                        kit::pane_no_title_bar, 103, 0);
+                            main_window_title(version_text));
+        const std::array<int, 2> top =
+            kit.split_window(kit::split_stacked, kit::pane_no_title_bar, kit::pane_no_title_bar,
+                             system_view_dialog_id, 0);
         kit.select_window(top[1]);
         kit.split_window(kit::split_side_by_side, kit::pane_no_title_bar, kit::pane_no_title_bar,
-                         107, 111);
+                         tab_dialog_id, picture_pane_dialog_id);
         ASSERT_TRUE(load_input_tables(kit));
         ModelFileContext context;
         context.open_file_name = std::string(TARNOVEL_TEST_DATA) + "/single_span_udl.inp";

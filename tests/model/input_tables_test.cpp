@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "support/headless_fixture.h"
 
 namespace tarnovel::testing {
@@ -46,8 +47,12 @@ TEST(InputTablesView, AMissingGridReadsAsEmptyAndTakesNothing) {
 }
 
 TEST_F(InputTablesTest, TablesAreTreatedInTheCheckOrder) {
-    const std::vector<int> pages = {105, 127, 122, 106, 113, 121, 123, 125};
-    const std::vector<int> grids = {1020, 1023, 1018, 1006, 1025, 1022, 1024, 1021};
+    const std::vector<int> pages = {beams_page_id,      materials_page_id,    sections_page_id,
+                                    supports_page_id,   node_springs_page_id, beam_springs_page_id,
+                                    node_loads_page_id, beam_loads_page_id};
+    const std::vector<int> grids = {beams_grid_id,      materials_grid_id,    sections_grid_id,
+                                    supports_grid_id,   node_springs_grid_id, beam_springs_grid_id,
+                                    node_loads_grid_id, beam_loads_grid_id};
     ASSERT_EQ(std::size(all_tables), pages.size());
     for (size_t i = 0; i < pages.size(); ++i) {
         EXPECT_EQ(all_tables[i].page, pages[i]);

@@ -19,15 +19,12 @@
 #include "kit/headless.h"
 #include "kit/resource_definitions.h"
 #include "model/input_tables.h"
+#include "resources/resource_ids.h"
 #include "ui/main_program.h"
 #include "ui/tab_picture.h"
 
 namespace tarnovel::testing {
 namespace {
-
-constexpr int picture_pane = 111;
-constexpr int splash = 118;
-constexpr int splash_field = 1123;
 
 // A picture the program drew into a field, by the path it asked for.
 struct Shown {
@@ -52,7 +49,7 @@ class SplashWatch : public kit::HeadlessPresenter {
   public:
     void pause(kit::Kit& k, int milliseconds) override {
         kit::HeadlessPresenter::pause(k, milliseconds);
-        splash_picture = last_image(k, splash, splash_field);
+        splash_picture = last_image(k, splash_dialog_id, splash_picture_field);
     }
     std::string splash_picture;
 };
@@ -77,15 +74,16 @@ class StagedFilesTest : public ::testing::Test {
     void record_picture_pane() {
         look([this](kit::Kit& k) {
             for (int field : {page_picture_field, first_logo_field, second_logo_field})
-                shown.insert({last_image(k, picture_pane, field), picture_pane, field});
+                shown.insert(
+                    {last_image(k, picture_pane_dialog_id, field), picture_pane_dialog_id, field});
         });
     }
 
     // The whole run: every picture, both help documents and the section database.
     void run_program() {
-        button(1);  // accept the terms of use
+        button(terms_accept_button);
         record_picture_pane();
-        // Page 105 is shown at the start, so it is chosen last to report a change.
+        // The beams page is shown at the start, so it is chosen last to report a change.
         std::vector<int> pages;
         for (const TableInfo& t : all_tables) pages.push_back(t.page);
         std::rotate(pages.begin(), pages.begin() + 1, pages.end());
@@ -93,31 +91,31 @@ class StagedFilesTest : public ::testing::Test {
             act([page](kit::Kit& k) { return k.user_show_page(tab_dialog_id, page); });
             record_picture_pane();
         }
-        command(40007);  // Help, in English
-        command(40011);  // Options: German
+        command(command_help);     // Help, in English
+        command(command_options);  // Options: German
         act([](kit::Kit& k) {
             const int current = k.current_dialog_id();
-            k.select_dialog(115);
-            k.put_choice(1125, 2);
+            k.select_dialog(options_dialog_id);
+            k.put_choice(help_language_field, 2);
             k.select_dialog(current);
             return kit::Event{};
         });
-        button(1);
-        command(40007);  // Help, in German
+        button(options_ok_button);
+        command(command_help);  // Help, in German
         act([](kit::Kit& k) {
             k.select_dialog(section_table.page);
             k.grid_put_integer(section_table.grid, 1, 1, 1);
             k.grid_put_text(section_table.grid, 2, 1, "IPE300");
             return kit::Event{};
         });
-        button(1017);  // Read Database
+        button(button_read_database);
         look([this](kit::Kit& k) {
             k.select_dialog(section_table.page);
             database_width = k.grid_get_double(section_table.grid, 3, 1);
         });
         main_program(kit);
         if (!presenter.splash_picture.empty())
-            shown.insert({presenter.splash_picture, splash, splash_field});
+            shown.insert({presenter.splash_picture, splash_dialog_id, splash_picture_field});
     }
 
     SplashWatch presenter;
@@ -157,11 +155,18 @@ TEST_F(StagedFilesTest, EveryPictureTheProgramShowsIsAStagedPngOfItsFieldsSize) 
         EXPECT_EQ(image.size(), field_pixels(s.dialog, s.field));
     }
     // The splash, the default picture, the eight page pictures and the two logos.
-    const std::set<std::string> expected = {
-        "Tarnovel_Start.png",   "Tarnovel_Default.png", page_picture_name(105),
-        page_picture_name(127), page_picture_name(122), page_picture_name(106),
-        page_picture_name(113), page_picture_name(121), page_picture_name(123),
-        page_picture_name(125), "unilogo.png",          "welmlogo.png"};
+    const std::set<std::string> expected = {"Tarnovel_Start.png",
+                                            "Tarnovel_Default.png",
+                                            page_picture_name(beams_page_id),
+                                            page_picture_name(materials_page_id),
+                                            page_picture_name(sections_page_id),
+                                            page_picture_name(supports_page_id),
+                                            page_picture_name(node_springs_page_id),
+                                            page_picture_name(beam_springs_page_id),
+                                            page_picture_name(node_loads_page_id),
+                                            page_picture_name(beam_loads_page_id),
+                                            "unilogo.png",
+                                            "welmlogo.png"};
     EXPECT_EQ(names, expected);
 }
 

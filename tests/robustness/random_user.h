@@ -135,7 +135,9 @@ inline void RandomUser::fail(const std::string& what, const Problems& problems) 
 }
 
 inline std::string RandomUser::failure_note() const {
-    if (step_what_.rfind("command 40101", 0) != 0 || solved_tables_.empty()) return "";
+    if (step_what_.rfind("command " + std::to_string(command_solve), 0) != 0 ||
+        solved_tables_.empty())
+        return "";
     const fs::path path =
         fs::temp_directory_path() / ("tarnovel_random_user_" + std::to_string(settings_.seed) +
                                      "_step" + std::to_string(steps_done_) + ".inp");

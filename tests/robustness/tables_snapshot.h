@@ -13,6 +13,7 @@
 #include "model/io/model_file_writer.h"
 #include "robustness/model_checks.h"
 #include "ui/input_table_pages.h"
+#include "version.h"
 
 namespace tarnovel::testing {
 
@@ -27,8 +28,8 @@ inline std::string tables_as_model_file(kit::Kit& program_kit, double eps_t_limi
     }
     Model model;
     StringLineSink sink;
-    write_model_file(kit, kit_input_tables(kit), model, sink, "1.2020140621",
-                     LocalDate{2014, 6, 21}, [&] { return max_element_eps(kit, model); });
+    write_model_file(kit, kit_input_tables(kit), model, sink, version_text, LocalDate{2014, 6, 21},
+                     [&] { return max_element_eps(kit, model); });
     // The eps line carries the program's limit, which Open takes back, not the mesh's eps.
     std::string& text = sink.text;
     const std::size_t sections = text.find("\r\n*SECTIONS\r\n");

@@ -232,7 +232,7 @@ inline Move odd_event(UserContext& u) {
         {6, 0, 0, 0},
         {10, 0, 0, 0},
         {-1, 0, 0, 0},
-        {kit::event_command, 0, 40013, 0},
+        {kit::event_command, 0, 40013, 0},  // this and the next two name no command
         {kit::event_command, 0, 40100, 0},
         {kit::event_command, 0, 0, 0},
         {kit::event_command, 0, 40102, 0},
@@ -267,7 +267,7 @@ inline Move next_move(UserContext& u) {
     if (k < 300) return edit_cell(u);
     if (k < 380) return type_valid_row(u);
     if (k < 500) return menu_command(u);
-    if (k < 560) return command(40004, "Open");
+    if (k < 560) return command(command_open, "Open");
     if (k < 640) return solve(u);
     if (k < 740) return pane_button(u);
     if (k < 800) return show_page(u);

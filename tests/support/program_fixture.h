@@ -118,7 +118,7 @@ class ProgramRunTest : public ::testing::Test {
     void push(const kit::Event& event) { presenter.push_event(event); }
     void command(int id) { push({kit::event_command, 0, id, 0}); }
     void button(int id) { push({kit::event_push_button, 0, id, 0}); }
-    void accept_terms() { button(1); }
+    void accept_terms() { button(terms_accept_button); }
     // A user action that reports the event it returns.
     void act(std::function<kit::Event(kit::Kit&)> action) {
         presenter.push_action(std::move(action));

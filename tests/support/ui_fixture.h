@@ -52,7 +52,9 @@ class ProgramTest : public KitTest {
         program.system_pane_id = program.main_window_id;
     }
 
-    void SetUp() override { ASSERT_TRUE(loaded_system_view) << "dialog 103 is not a resource"; }
+    void SetUp() override {
+        ASSERT_TRUE(loaded_system_view) << "the system view's dialog is not a resource";
+    }
 
     void set_check(int field, bool on) {
         kit.select_dialog(system_view_dialog_id);

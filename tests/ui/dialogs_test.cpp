@@ -21,6 +21,7 @@ class DialogTest : public ProgramRunTest {
 TEST(AboutVersionText, VersionBlankHyphenBlankDate) {
     EXPECT_EQ(about_version_text("1.2020140621"), "1.20 - 20140621");
     EXPECT_EQ(about_version_text("1.2020140621").size(), 15u);
+    EXPECT_EQ(about_version_text(version_text), std::string(version_number) + " - " + version_date);
 }
 
 TEST_F(DialogTest, AboutShowsTheVersionModallyAndUnloads) {
@@ -54,8 +55,8 @@ TEST_F(DialogTest, TermsOfUseTakeAndDropEveryOtherEvent) {
         {1, 0, 1, 0},
         {4, 0, 2, 0}};
     for (const kit::Event& e : others) presenter.push_event(e);
-    presenter.push_event({kit::event_push_button, terms_dialog_id, 2, 0});
-    presenter.push_event({kit::event_push_button, terms_dialog_id, 1, 0});
+    presenter.push_event({kit::event_push_button, terms_dialog_id, terms_exit_button, 0});
+    presenter.push_event({kit::event_push_button, terms_dialog_id, terms_accept_button, 0});
     EXPECT_FALSE(ask_terms_of_use(program));
     EXPECT_EQ(presenter.events.size(), std::size(others) + 1);
     EXPECT_FALSE(presenter.script_done()) << "took events after its answer";
@@ -66,17 +67,17 @@ TEST_F(DialogTest, TabPictureByPage) {
         int page;
         const char* picture;
     };
-    const Case cases[] = {{105, "system.png"},
-                          {127, "material.png"},
-                          {122, "section.png"},
-                          {106, "support.png"},
-                          {113, "spring_p.png"},
-                          {121, "spring_e.png"},
-                          {123, "load_p.png"},
-                          {125, "load_e.png"},
+    const Case cases[] = {{beams_page_id, "system.png"},
+                          {materials_page_id, "material.png"},
+                          {sections_page_id, "section.png"},
+                          {supports_page_id, "support.png"},
+                          {node_springs_page_id, "spring_p.png"},
+                          {beam_springs_page_id, "spring_e.png"},
+                          {node_loads_page_id, "load_p.png"},
+                          {beam_loads_page_id, "load_e.png"},
                           {0, "Tarnovel_Default.png"},
-                          {107, "Tarnovel_Default.png"},
-                          {103, "Tarnovel_Default.png"},
+                          {tab_dialog_id, "Tarnovel_Default.png"},
+                          {system_view_dialog_id, "Tarnovel_Default.png"},
                           {-1, "Tarnovel_Default.png"},
                           {999999, "Tarnovel_Default.png"}};
     write_pictures();
@@ -84,7 +85,7 @@ TEST_F(DialogTest, TabPictureByPage) {
     kit.load_dialog(system_view_dialog_id);
     for (const Case& c : cases) {
         kit.select_dialog(system_view_dialog_id);
-        for (int field : {1061, 1062, 1124})
+        for (int field : {page_picture_field, first_logo_field, second_logo_field})
             kit.dialog(picture_pane_dialog_id)->surface(field)->items.clear();
         show_tab_picture(program, c.page);
         EXPECT_EQ(last_image(kit, picture_pane_dialog_id, page_picture_field), in_dir(c.picture))
@@ -101,7 +102,7 @@ TEST_F(DialogTest, TabPictureByPage) {
 TEST_F(DialogTest, MissingPicturesLeaveTheirFieldsAndTheRestIsShown) {
     write_png(dir / "welmlogo.png");
     ASSERT_TRUE(kit.load_dialog(picture_pane_dialog_id));
-    show_tab_picture(program, 122);
+    show_tab_picture(program, sections_page_id);
     EXPECT_EQ(last_image(kit, picture_pane_dialog_id, page_picture_field), "");
     EXPECT_EQ(last_image(kit, picture_pane_dialog_id, first_logo_field), "");
     EXPECT_EQ(last_image(kit, picture_pane_dialog_id, second_logo_field), in_dir("welmlogo.png"));
@@ -132,11 +133,11 @@ class OptionsTest : public ProgramRunTest {
         // The list starts at "English" at every opening.
         probe([](kit::Kit& k) {
             EXPECT_EQ(k.current_dialog_id(), options_dialog_id);
-            EXPECT_EQ(k.get_choice(1125), 1);
+            EXPECT_EQ(k.get_choice(help_language_field), 1);
         });
         act([entry](kit::Kit& k) {
             k.select_dialog(options_dialog_id);
-            k.put_choice(1125, entry);
+            k.put_choice(help_language_field, entry);
             return kit::Event{};
         });
         button(closing_button);
@@ -169,7 +170,7 @@ TEST_F(OptionsTest, TheOptionsWaitDropsCommandsAndCloseRequests) {
     push({kit::event_close_request, 0, 0, 0});
     command(command_help);
     button(button_refresh);  // not one of its own buttons
-    button(2);
+    button(options_cancel_button);
     probe([](kit::Kit& k) { EXPECT_NE(window_of_kind(k, kit::WindowKind::main), nullptr); });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(presenter.documents.empty());

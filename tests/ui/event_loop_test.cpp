@@ -67,7 +67,7 @@ const RedrawCase redraw_cases[] = {
     {"Options",
      [](LoopTest& t) {
          t.command(command_options);
-         t.button(2);
+         t.button(options_cancel_button);
      },
      false},
     {"Help", [](LoopTest& t) { t.command(command_help); }, false},
@@ -93,17 +93,20 @@ const RedrawCase redraw_cases[] = {
      false},
     {"unknown commands",
      [](LoopTest& t) {
+         // Numbers beside and between the program's commands that name none of them.
          for (int id : {40000, 40013, 40050, 40100, 40102, 0, -1}) t.command(id);
      },
      false},
     {"unknown buttons",
      [](LoopTest& t) {
-         for (int id : {1, 2, 1015, 1018, 1020}) t.button(id);
+         // No pane button: OK and Cancel of the dialogs, a free number just below the pane
+         // buttons, and two grids.
+         for (int id : {1, 2, 1015, sections_grid_id, beams_grid_id}) t.button(id);
      },
      false},
     {"other event kinds",
      [](LoopTest& t) {
-         for (int kind : {0, 1, 4, 5, 6, 10, 12}) t.push({kind, 0, command_solve, 1019});
+         for (int kind : {0, 1, 4, 5, 6, 10, 12}) t.push({kind, 0, command_solve, button_refresh});
      },
      false},
     {"repaint of the main window", [](LoopTest& t) { t.repaint_main_window(); }, false},
@@ -116,13 +119,13 @@ const RedrawCase redraw_cases[] = {
     {"Plot Section, after its Cancel",
      [](LoopTest& t) {
          t.button(button_plot_section);
-         t.button(2);
+         t.button(plot_cancel_button);
      },
      true},
     {"Solve, then Cancel of the results",
      [](LoopTest& t) {
          t.command(command_solve);
-         t.push({kit::event_push_button, results_dialog_id, 2, 0});
+         t.push({kit::event_push_button, results_dialog_id, results_cancel_button, 0});
      },
      true},
     {"Solve of an empty model",
@@ -218,9 +221,11 @@ TEST_F(LoopTest, TabChangeShowsThePagePictureAndTheLogos) {
         int page;
         const char* picture;
     };
-    const Case cases[] = {{127, "material.png"}, {122, "section.png"},  {106, "support.png"},
-                          {113, "spring_p.png"}, {121, "spring_e.png"}, {123, "load_p.png"},
-                          {125, "load_e.png"},   {105, "system.png"}};
+    const Case cases[] = {
+        {materials_page_id, "material.png"},    {sections_page_id, "section.png"},
+        {supports_page_id, "support.png"},      {node_springs_page_id, "spring_p.png"},
+        {beam_springs_page_id, "spring_e.png"}, {node_loads_page_id, "load_p.png"},
+        {beam_loads_page_id, "load_e.png"},     {beams_page_id, "system.png"}};
     start_with_model();
     // The first logo's revision before each change; the probes run inside run().
     std::vector<int> logo_revisions(std::size(cases));
@@ -228,7 +233,7 @@ TEST_F(LoopTest, TabChangeShowsThePagePictureAndTheLogos) {
         const Case c = cases[i];
         probe([&logo_revisions, i](kit::Kit& k) {
             logo_revisions[i] = surface_revision(k, picture_pane_dialog_id, first_logo_field);
-            k.dialog(picture_pane_dialog_id)->surface(1124)->items.clear();
+            k.dialog(picture_pane_dialog_id)->surface(second_logo_field)->items.clear();
         });
         show_page(c.page);
         probe([&logo_revisions, i, c, this](kit::Kit& k) {
@@ -253,7 +258,7 @@ TEST_F(LoopTest, SolveShowsTheResultsDialogUntilCancelAndTheLoopGoesOn) {
         EXPECT_EQ(k.dialog(results_dialog_id)->shown_x,
                   std::optional<int>(116));  // near the left edge
     });
-    push({kit::event_push_button, results_dialog_id, 2, 0});
+    push({kit::event_push_button, results_dialog_id, results_cancel_button, 0});
     probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(results_dialog_id)); });
     command(command_exit);  // reaches the loop again: the program ends
     bool went_on = false;
@@ -285,13 +290,13 @@ TEST_F(LoopTest, AWarnedSectionShowsItsBoxOnceInEachUserAction) {
         lt_factor = k.dialog(results_dialog_id)->field(field_mu_LT)->text;
     });
     look();
-    push({kit::event_push_button, results_dialog_id, 1,
-          0});  // Refresh draws the plots again: a new action
+    // Refresh draws the plots again: a new action
+    push({kit::event_push_button, results_dialog_id, results_refresh_button, 0});
     look();
-    push({kit::event_push_button, results_dialog_id, 1, 0});
+    push({kit::event_push_button, results_dialog_id, results_refresh_button, 0});
     look();
-    push(
-        {kit::event_push_button, results_dialog_id, 2, 0});  // Cancel, then the view is drawn again
+    // Cancel, then the view is drawn again
+    push({kit::event_push_button, results_dialog_id, results_cancel_button, 0});
     look();
     EXPECT_EQ(run(), 0);
     // The Open (reading and drawing), the solve up to the results, each Refresh, and the
@@ -327,7 +332,7 @@ TEST_P(EndTest, EndsAtOnceWithStatusZeroWithoutAQuestion) {
     // An unsaved change.
     probe([](kit::Kit& k) {
         k.select_dialog(beams_page_id);
-        k.grid_put_double(1020, 2, 1, 1234.0);
+        k.grid_put_double(beams_grid_id, 2, 1, 1234.0);
     });
     const std::string before = file_text(model_path);
     push(GetParam().event);
@@ -357,7 +362,7 @@ TEST_F(LoopTest, ReadDatabaseReadsTheStartDirectoryWhereverTheFileDialogWent) {
     probe([this](kit::Kit& k) {
         EXPECT_EQ(fs::current_path(), dir / "models");
         k.select_dialog(sections_page_id);
-        k.grid_put_double(1018, 3, 1, 1.0);  // bo of IPE300
+        k.grid_put_double(sections_grid_id, 3, 1, 1.0);  // bo of IPE300
     });
     button(button_read_database);
     probe([](kit::Kit& k) {

@@ -440,11 +440,11 @@ TEST_F(PlotSectionTest, ASectionWithoutAreaShowsNaNNotZero) {
     put_section(1, 1, "NOAREA", Dims{100, 0, 0, 8, 0, 10, 0});
     press(ok);
     probe([](kit::Kit& k) {
-        EXPECT_EQ(shown(k, 1071), "0.00");  // A = 0
-        EXPECT_EQ(shown(k, 1076), "NaN");   // zs
-        EXPECT_EQ(shown(k, 1077), "NaN");   // zm
-        EXPECT_EQ(shown(k, 1072), "NaN");   // Iy about the centroid
-        EXPECT_EQ(shown(k, 1063), "1.00");  // the height comes from the dimensions
+        EXPECT_EQ(shown(k, plot_area_field), "0.00");    // A = 0
+        EXPECT_EQ(shown(k, plot_zs_field), "NaN");       // zs
+        EXPECT_EQ(shown(k, plot_zm_field), "NaN");       // zm
+        EXPECT_EQ(shown(k, plot_iy_field), "NaN");       // Iy about the centroid
+        EXPECT_EQ(shown(k, plot_height_field), "1.00");  // the height comes from the dimensions
         // The x scale is labelled as ever; the heights above the centroid are not numbers.
         int labels = 0;
         for (const DrawItem& text : items_of(k, DrawOp::text)) {

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlotTest, TheBoxesOfTheChosenModeKeepTheirStatesTheOthersAreClearedAndNotAvailable) {
     struct Case {
         int mode;
-        std::vector<std::string> captions;  // 1080, 1112, 1081, 1113, 1114, 1115
+        std::vector<std::string> captions;  // of boxes[]
     };
     const Case cases[] = {
         {1, {"v(x)", "N.A.", "phi_x(x)", "N.A.", "phi_z(x)", "phi_x'(x)"}},
@@ -191,10 +191,10 @@ TEST_F(PlotTest, TheBoxesOfTheChosenModeKeepTheirStatesTheOthersAreClearedAndNot
         {3, {"N.A.", "w(x)", "N.A.", "phi_y(x)", "N.A.", "N.A."}},
         {4, {"v(x)", "N.A.", "N.A.", "N.A.", "phi_z(x)", "N.A."}},
     };
-    const int boxes[] = {1080, 1112, 1081, 1113, 1114, 1115};
+    const int boxes[] = {box_v, box_w, box_phi_x, box_phi_y, box_phi_z, box_phi_x_prime};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        kit.put_radio_button(1103, c.mode);
+        kit.put_radio_button(mode_button_LT, c.mode);
         for (int box : boxes) check(box, true);
         draw_modes({0, 1, 0}, Eigen::MatrixXd::Ones(3, 10));
         for (int b = 0; b < 6; ++b) {
@@ -210,23 +210,24 @@ TEST_F(PlotTest, EachModeComponentIsItsOwnDataSetInItsStyle) {
         int mode, box, set, line_type, colour;
     };
     const Case cases[] = {
-        {1, 1080, 2, kit::line_solid, kit::colour_blue},
-        {1, 1081, 3, kit::line_solid, kit::colour_red},
-        {1, 1114, 4, kit::line_dash_dot, kit::colour_yellow},
-        {1, 1115, 5, kit::line_dashed, kit::colour_magenta},
-        {2, 1081, 6, kit::line_dash_dot, kit::colour_red},
-        {2, 1115, 7, kit::line_solid, kit::colour_magenta},
-        {3, 1112, 8, kit::line_dash_dot, kit::colour_green},
-        {3, 1113, 9, kit::line_dash_dot, kit::colour_cyan},
-        {4, 1080, 10, kit::line_dash_dot, kit::colour_blue},
-        {4, 1114, 11, kit::line_dash_dot, kit::colour_yellow},
+        {1, box_v, 2, kit::line_solid, kit::colour_blue},
+        {1, box_phi_x, 3, kit::line_solid, kit::colour_red},
+        {1, box_phi_z, 4, kit::line_dash_dot, kit::colour_yellow},
+        {1, box_phi_x_prime, 5, kit::line_dashed, kit::colour_magenta},
+        {2, box_phi_x, 6, kit::line_dash_dot, kit::colour_red},
+        {2, box_phi_x_prime, 7, kit::line_solid, kit::colour_magenta},
+        {3, box_w, 8, kit::line_dash_dot, kit::colour_green},
+        {3, box_phi_y, 9, kit::line_dash_dot, kit::colour_cyan},
+        {4, box_v, 10, kit::line_dash_dot, kit::colour_blue},
+        {4, box_phi_z, 11, kit::line_dash_dot, kit::colour_yellow},
     };
     Eigen::MatrixXd modes(3, 10);
     for (int col = 0; col < 10; ++col) modes.col(col) << 0, 0.1 * (col + 1), -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        for (int box : {1080, 1112, 1081, 1113, 1114, 1115}) check(box, false);
-        kit.put_radio_button(1103, c.mode);
+        for (int box : {box_v, box_w, box_phi_x, box_phi_y, box_phi_z, box_phi_x_prime})
+            check(box, false);
+        kit.put_radio_button(mode_button_LT, c.mode);
         check(c.box, true);
         draw_modes({0, 0, 0}, modes);
         const std::vector<kit::DrawItem> drawn = curves(upper);

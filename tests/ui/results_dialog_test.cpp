@@ -99,7 +99,7 @@ TEST_F(ResultsRunTest, FirstDisplayShowsTheValuesTheDeflectionAndNxAndMy) {
         EXPECT_EQ(mode_captions(k), (std::vector<std::string>{"v(x)", "N.A.", "phi_x(x)", "N.A.",
                                                               "phi_z(x)", "phi_x'(x)"}));
         EXPECT_EQ(mode_states(k), std::vector<bool>(6, false));
-        for (int box : {1079, 1084, 1082}) EXPECT_TRUE(checked(k, box)) << box;
+        for (int box : {box_deflection, box_Nx, box_My}) EXPECT_TRUE(checked(k, box)) << box;
         EXPECT_FALSE(checked(k, box_Vz));
         // The values: the span's length, its shear forces and its largest moment.
         EXPECT_EQ(text_of(k, field_total_length), "6000.0");
@@ -109,10 +109,11 @@ TEST_F(ResultsRunTest, FirstDisplayShowsTheValuesTheDeflectionAndNxAndMy) {
         EXPECT_NEAR(value_of(k, field_My_min), 0.0, 1e-9);
         EXPECT_EQ(text_of(k, field_My_min).substr(text_of(k, field_My_min).size() - 5), "0.000");
         EXPECT_EQ(text_of(k, field_My_max), "45.000");
-        for (int no_normal_force : {1092, 1093}) EXPECT_NEAR(value_of(k, no_normal_force), 0, 1e-9);
+        for (int no_normal_force : {field_Nx_min, field_Nx_max})
+            EXPECT_NEAR(value_of(k, no_normal_force), 0, 1e-9);
         EXPECT_EQ(text_of(k, field_w_min), "0.0000");
         EXPECT_EQ(text_of(k, field_max_eps), "0.524");  // 2 x 3000 mm with the limit 0.5
-        for (int factor : {1085, 1107, 1086, 1108}) {
+        for (int factor : {field_mu_LT, field_mu_T, field_mu_BKy, field_mu_BKz}) {
             EXPECT_GT(value_of(k, factor), 0) << factor;
             EXPECT_EQ(text_of(k, factor), kit::general_form(value_of(k, factor), 5)) << factor;
         }
@@ -204,7 +205,8 @@ TEST_F(ResultsRunTest, WhileItWaitsTheMainWindowsCommandsAndButtonsDoNothing) {
                            command_solve, command_about, command_options, command_model_status})
         command(command_id);
     push({kit::event_close_request, 0, 0, 0});
-    for (int pane_button : {1019, 1017, 1016}) button(pane_button);
+    for (int pane_button : {button_refresh, button_read_database, button_plot_section})
+        button(pane_button);
     button(refresh);  // a button 1 that is not the dialog's
     push({kit::event_push_button, system_view_dialog_id, cancel, 0});
     repaint_pane(system_view_dialog_id);
@@ -264,7 +266,8 @@ TEST(ResultsValues, ThatAreNoNumberShowAsSuch) {
     r.My_max = nan;
     std::vector<std::string> shown;
     presenter.push_action([&shown](kit::Kit& k) {
-        for (int field : {1085, 1107, 1086, 1097}) shown.push_back(text_of(k, field));
+        for (int field : {field_mu_LT, field_mu_T, field_mu_BKy, field_My_max})
+            shown.push_back(text_of(k, field));
         return kit::Event{kit::event_push_button, results, cancel, 0};
     });
     ResultsDialog dialog(program);

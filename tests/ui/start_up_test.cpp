@@ -31,6 +31,7 @@ TEST(MainWindowSize, EightyPercentOfTheScreenAtMost1024By650) {
 TEST(MainWindowTitle, NameBlankAndVersion) {
     EXPECT_EQ(main_window_title("1.2020140621"), "Program Tarnovel 1.20");
     EXPECT_EQ(main_window_title("1.2020140621").size(), 21u);
+    EXPECT_EQ(main_window_title(version_text), std::string("Program Tarnovel ") + version_number);
 }
 
 class StartUpTest : public ProgramRunTest {};
@@ -82,7 +83,7 @@ TEST_F(StartUpTest, RefusedTermsEndTheProgramBeforeAnyDrawing) {
             << "drawn before the terms";
         EXPECT_FALSE(k.dialog(system_view_dialog_id)->field(box_support_symbols)->checked);
     });
-    button(2);
+    button(terms_exit_button);
     bool went_on = false;
     act([&](kit::Kit&) {
         went_on = true;
@@ -183,8 +184,8 @@ TEST_F(StartUpTest, MainWindowHasMenuToolbarTitleAndTwoPartStatusBar) {
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(main->flags, 39);
         EXPECT_EQ(main->title, std::string("Program Tarnovel ") + version_number);
-        EXPECT_EQ(main->menu, 30001);
-        EXPECT_EQ(main->toolbars, (std::array<int, 4>{30101, 0, 0, 0}));
+        EXPECT_EQ(main->menu, main_menu_id);
+        EXPECT_EQ(main->toolbars, (std::array<int, 4>{main_toolbar_id, 0, 0, 0}));
         EXPECT_EQ(main->status_widths, (std::vector<int>{3000, -1}));
         EXPECT_TRUE(k.event_enabled(kit::event_tab_change));
     });
@@ -214,7 +215,9 @@ TEST_F(StartUpTest, ThreePanesHoldTheSystemViewTheTablesAndThePictures) {
         EXPECT_EQ(right->dialog, picture_pane_dialog_id);
         EXPECT_EQ(left->pane_options, kit::pane_no_title_bar);
         EXPECT_EQ(right->pane_options, kit::pane_no_title_bar);
-        for (int page : {105, 127, 122, 106, 113, 121, 123, 125})
+        for (int page :
+             {beams_page_id, materials_page_id, sections_page_id, supports_page_id,
+              node_springs_page_id, beam_springs_page_id, node_loads_page_id, beam_loads_page_id})
             EXPECT_TRUE(k.is_loaded(page)) << "page " << page;
     });
     EXPECT_EQ(run(), 0);
@@ -240,7 +243,8 @@ TEST_F(StartUpTest, FirstDrawingWithTheFourDefaultDisplayOptions) {
             << "no first drawing";
         const kit::Dialog* view = k.dialog(system_view_dialog_id);
         ASSERT_NE(view, nullptr);
-        const std::set<int> on = {1047, 1031, 1048, 1057};
+        const std::set<int> on = {box_support_symbols, box_point_symbols, box_point_numbers,
+                                  box_ndiv_numbers};
         int boxes = 0;
         for (const kit::FieldSpec& f : view->spec().fields) {
             if (f.kind != kit::FieldKind::check_box) continue;

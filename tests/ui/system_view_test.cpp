@@ -22,8 +22,12 @@ using testing::texts_of;
 constexpr double blank = std::numeric_limits<double>::quiet_NaN();  // leaves a cell empty
 
 // The check boxes of the view, in the order of the dialog.
-const int all_boxes[] = {1031, 1047, 1051, 1052, 1045, 1046, 1048, 1053, 1057, 1054, 1055, 1056};
-const int start_up_boxes[] = {1047, 1031, 1048, 1057};
+const int all_boxes[] = {box_point_symbols,    box_support_symbols, box_point_springs,
+                         box_beam_springs,     box_point_loads,     box_beam_loads,
+                         box_point_numbers,    box_beam_numbers,    box_ndiv_numbers,
+                         box_material_numbers, box_section_numbers, box_support_numbers};
+const int start_up_boxes[] = {box_support_symbols, box_point_symbols, box_point_numbers,
+                              box_ndiv_numbers};
 
 class SystemViewTest : public testing::ProgramTest {
   protected:
@@ -137,25 +141,29 @@ struct GroupCase {
 
 // clang-format off
 const std::vector<GroupCase> group_cases = {
-    {"point crosses",    1031, DrawOp::marker, "black",   cross_look,
+    {"point crosses",    box_point_symbols,    DrawOp::marker, "black",   cross_look,
      {{0, 0}, {2000, 0}, {5000, 0}}, {}},
-    {"support pyramids", 1047, DrawOp::marker, "blue",    pyramid_look,
+    {"support pyramids", box_support_symbols,  DrawOp::marker, "blue",    pyramid_look,
      {{0, -5}, {5000, -5}}, {}},
-    {"point springs",    1051, DrawOp::marker, "magenta", spring_look,    {{2000, 0}}, {}},
-    {"beam springs",     1052, DrawOp::marker, "green",   spring_look,    {{1000, 0}}, {}},
-    {"point loads",      1045, DrawOp::arrow,  "red",     arrow_look,     {{2000, 0}}, {}},
-    {"beam loads",       1046, DrawOp::line,   "red",     load_line_look, {{2000, 4}}, {}},
-    {"point numbers",    1048, DrawOp::text,   "black",   number_look,
+    {"point springs",    box_point_springs,    DrawOp::marker, "magenta", spring_look,
+     {{2000, 0}}, {}},
+    {"beam springs",     box_beam_springs,     DrawOp::marker, "green",   spring_look,
+     {{1000, 0}}, {}},
+    {"point loads",      box_point_loads,      DrawOp::arrow,  "red",     arrow_look,
+     {{2000, 0}}, {}},
+    {"beam loads",       box_beam_loads,       DrawOp::line,   "red",     load_line_look,
+     {{2000, 4}}, {}},
+    {"point numbers",    box_point_numbers,    DrawOp::text,   "black",   number_look,
      {{0, -15}, {2000, -15}, {5000, -15}}, {"1", "2", "3"}},
-    {"beam numbers",     1053, DrawOp::text,   "black",   number_look,
+    {"beam numbers",     box_beam_numbers,     DrawOp::text,   "black",   number_look,
      {{1000, 12}, {3500, 12}}, {"1", "2"}},
-    {"ndiv numbers",     1057, DrawOp::text,   "magenta", number_look,
+    {"ndiv numbers",     box_ndiv_numbers,     DrawOp::text,   "magenta", number_look,
      {{1000, -15}, {3500, -15}}, {"2", "2"}},
-    {"material numbers", 1054, DrawOp::text,   "green",   number_look,
+    {"material numbers", box_material_numbers, DrawOp::text,   "green",   number_look,
      {{1000, -15}, {3500, -15}}, {"2", "1"}},
-    {"section numbers",  1055, DrawOp::text,   "red",     number_look,
+    {"section numbers",  box_section_numbers,  DrawOp::text,   "red",     number_look,
      {{1000, -15}, {3500, -15}}, {"1", "2"}},
-    {"support numbers",  1056, DrawOp::text,   "blue",    number_look,
+    {"support numbers",  box_support_numbers,  DrawOp::text,   "blue",    number_look,
      {{0, 12}, {5000, 12}}, {"1", "2"}},
 };
 // clang-format on
@@ -223,22 +231,22 @@ TEST_F(SystemViewTest, GroupsLeaveTheirSettingsToTheNextExceptTheLoadLineWidths)
     put_row(beam_load_table, 1, {1, 0, 5, 0});
 
     // Springs set no line width of their own: after the supports they draw with 2.
-    set_only({1047, 1051});
+    set_only({box_support_symbols, box_point_springs});
     auto springs = of(draw_symbols(), DrawOp::marker, "magenta");
     ASSERT_EQ(springs.size(), 1u);
     EXPECT_EQ(springs[0].line_width, 2);
     EXPECT_EQ(kit.draw_state().line_width, 2);  // nothing restores it
 
     // Point loads draw with 2 and put 1 back, so the beam loads' 3 is theirs alone.
-    set_only({1047, 1045});
+    set_only({box_support_symbols, box_point_loads});
     draw_symbols();
     EXPECT_EQ(kit.draw_state().line_width, 1);
-    set_only({1045, 1046});
+    set_only({box_point_loads, box_beam_loads});
     draw_symbols();
     EXPECT_EQ(kit.draw_state().line_width, 1);
 
     // Loads set no character size: their arrows carry the springs' size.
-    set_only({1051, 1045});
+    set_only({box_point_springs, box_point_loads});
     const auto arrows = of(draw_symbols(), DrawOp::arrow, "red");
     ASSERT_EQ(arrows.size(), 1u);
     EXPECT_FLOAT_EQ(arrows[0].char_width, 0.03f);
@@ -257,7 +265,7 @@ TEST_F(SystemViewTest, PointLoadArrowsPointAlongTheLoadWithTheirTipAtThePoint) {
     const Case cases[] = {{0, 0, 270}, {0, 10, 270}, {0, -10, 90}, {5, 0, 0},    {-5, 0, 180},
                           {1, 1, 315}, {1, -1, 45},  {-1, 1, 225}, {-1, -1, 135}};
     put_two_spans();
-    set_only({1045});
+    set_only({box_point_loads});
     for (const Case& c : cases) {
         SCOPED_TRACE("Fx " + std::to_string(c.Fx) + " Fz " + std::to_string(c.Fz));
         put_row(node_load_table, 1, {2, c.Fx, c.Fz, 0, 3});
@@ -322,7 +330,7 @@ TEST_F(SystemViewTest, BeamLoadLineLiesBelowForPositiveHeightAndAboveOtherwise) 
     const Case cases[] = {{0, 5, 100, -4}, {0, 5, 0, 4},      {0, 5, -100, 4},
                           {0, 0, 0, 4},    {0, 0, 0.001, -4}, {2, -3, 50, -4}};
     put_two_spans();
-    set_only({1046});
+    set_only({box_beam_loads});
     for (const Case& c : cases) {
         SCOPED_TRACE("z_qz " + std::to_string(c.z_qz));
         put_row(beam_load_table, 1, {1, c.qx, c.qz, c.z_qz});
@@ -344,18 +352,27 @@ TEST_F(SystemViewTest, RowsThatNameNoPointOrBeamOfTheMemberLeaveNoMark) {
         std::vector<int> boxes;
     };
     const Case cases[] = {
-        {"support at 0", support_table, {0, 1, 1, 1, 1, 1, 1, 1}, {1047, 1056}},
-        {"support at 4", support_table, {4, 1, 1, 1, 1, 1, 1, 1}, {1047, 1056}},
-        {"support at -2", support_table, {-2, 1, 1, 1, 1, 1, 1, 1}, {1047, 1056}},
-        {"spring at 0", node_spring_table, {0, 100, 0, 0, 0, 0, 0}, {1051}},
-        {"spring at 4", node_spring_table, {4, 100, 0, 0, 0, 0, 0}, {1051}},
-        {"beam spring on 0", beam_spring_table, {0, 10, 0, 0, 0, 0, 0}, {1052}},
-        {"beam spring on 3", beam_spring_table, {3, 10, 0, 0, 0, 0, 0}, {1052}},
-        {"point load at 0", node_load_table, {0, 1, 1, 0, 0}, {1045}},
-        {"point load at 4", node_load_table, {4, 1, 1, 0, 0}, {1045}},
-        {"beam load on 0", beam_load_table, {0, 0, 5, 0}, {1046}},
-        {"beam load on 3", beam_load_table, {3, 0, 5, 0}, {1046}},
-        {"beam load on -1", beam_load_table, {-1, 0, 5, 0}, {1046}},
+        {"support at 0",
+         support_table,
+         {0, 1, 1, 1, 1, 1, 1, 1},
+         {box_support_symbols, box_support_numbers}},
+        {"support at 4",
+         support_table,
+         {4, 1, 1, 1, 1, 1, 1, 1},
+         {box_support_symbols, box_support_numbers}},
+        {"support at -2",
+         support_table,
+         {-2, 1, 1, 1, 1, 1, 1, 1},
+         {box_support_symbols, box_support_numbers}},
+        {"spring at 0", node_spring_table, {0, 100, 0, 0, 0, 0, 0}, {box_point_springs}},
+        {"spring at 4", node_spring_table, {4, 100, 0, 0, 0, 0, 0}, {box_point_springs}},
+        {"beam spring on 0", beam_spring_table, {0, 10, 0, 0, 0, 0, 0}, {box_beam_springs}},
+        {"beam spring on 3", beam_spring_table, {3, 10, 0, 0, 0, 0, 0}, {box_beam_springs}},
+        {"point load at 0", node_load_table, {0, 1, 1, 0, 0}, {box_point_loads}},
+        {"point load at 4", node_load_table, {4, 1, 1, 0, 0}, {box_point_loads}},
+        {"beam load on 0", beam_load_table, {0, 0, 5, 0}, {box_beam_loads}},
+        {"beam load on 3", beam_load_table, {3, 0, 5, 0}, {box_beam_loads}},
+        {"beam load on -1", beam_load_table, {-1, 0, 5, 0}, {box_beam_loads}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,7 +399,7 @@ TEST_F(SystemViewTest, SectionAndMaterialNumbersOfThreeDigitsShowAsAsterisks) {
     const Case cases[] = {
         {1, 99, "1", "99"}, {100, 1, "**", "1"}, {1, 150, "1", "**"}, {-5, 1000, "-5", "**"}};
     put_two_spans();
-    set_only({1054, 1055});
+    set_only({box_material_numbers, box_section_numbers});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.section) + " " + std::to_string(c.material));
         put_row(beam_table, 2,
@@ -400,7 +417,7 @@ TEST_F(SystemViewTest, SeveralSupportsAtOnePointDrawOverEachOther) {
     put_row(beam_table, 1, {1, 2000, 1, 1});
     put_row(beam_table, 2, {2, 3000, 1, 1});
     for (int row = 1; row <= 3; ++row) put_row(support_table, row, {2, 0, 1, 1, 1, 0, 0, 0});
-    set_only({1047, 1056});
+    set_only({box_support_symbols, box_support_numbers});
     const auto items = draw_symbols();
     expect_places(of(items, DrawOp::marker, "blue"), {{2000, -5}, {2000, -5}, {2000, -5}}, py());
     const auto numbers = of(items, DrawOp::text, "blue");
@@ -422,7 +439,7 @@ TEST_F(SystemViewTest, EpsLimitFieldShowsValuesInItsRangeAndKeepsItsTextOtherwis
         SCOPED_TRACE(s.eps_t_limit);
         program.model.eps_t_limit = s.eps_t_limit;
         draw_system_view(program);
-        EXPECT_EQ(field_text(1119), s.shown);
+        EXPECT_EQ(field_text(eps_t_field), s.shown);
         EXPECT_EQ(program.model.eps_t_limit, s.eps_t_limit);
     }
 }
@@ -436,11 +453,11 @@ TEST_F(SystemViewTest, NdivWithAnInvalidSectionShowsItsBoxOnceAtEveryDrawing) {
     put_row(section_table, 2, {2, blank, 0, 0, 0, 0, 0, 0, 0});
     const std::string message = "Incorrect data section No.     2";
 
-    set_only({1031, 1047, 1048});
+    set_only({box_point_symbols, box_support_symbols, box_point_numbers});
     draw_system_view(program);
     EXPECT_TRUE(presenter.boxes.empty());
 
-    set_check(1057, true);
+    set_check(box_ndiv_numbers, true);
     for (int drawing = 1; drawing <= 2; ++drawing) {
         SCOPED_TRACE(drawing);
         next_action();
@@ -456,7 +473,7 @@ TEST_F(SystemViewTest, NdivNumbersAreTheDivisionsStoredForEachBeam) {
     put_two_spans();
     put_row(beam_table, 3, {3, 8000, 1, 1});
     program.model.eps_t_limit = 0.1;
-    set_only({1057});
+    set_only({box_ndiv_numbers});
     const auto numbers = of(draw_symbols(), DrawOp::text, "magenta");
     ASSERT_EQ(numbers.size(), 3u);
     for (int b = 1; b <= 3; ++b) {
@@ -475,7 +492,7 @@ TEST_F(SystemViewTest, WithoutBeamsTheViewIsEmpty) {
     for (int id : all_boxes) set_check(id, true);
     draw_system_view(program);
     EXPECT_TRUE(drawn_items().empty());
-    EXPECT_EQ(field_text(1119), "0.100");
+    EXPECT_EQ(field_text(eps_t_field), "0.100");
     set_start_up_boxes();
     draw_system_view(program);
     EXPECT_TRUE(drawn_items().empty());
@@ -493,7 +510,7 @@ TEST_F(SystemViewTest, ZeroTotalLengthDrawsNoVisibleMemberAndDoesNotFail) {
     EXPECT_EQ(member_line.view.x2, 1);
     EXPECT_EQ(of(items, DrawOp::marker, "black").size(), 3u);
     for (const DrawItem& item : items) EXPECT_EQ(item.x1, 0);
-    EXPECT_EQ(field_text(1119), "0.100");
+    EXPECT_EQ(field_text(eps_t_field), "0.100");
 }
 
 TEST_F(SystemViewTest, PointPositionsAreSummedInSinglePrecision) {
@@ -503,7 +520,7 @@ TEST_F(SystemViewTest, PointPositionsAreSummedInSinglePrecision) {
     put_row(beam_table, 1, {1, 16777216, 1, 1});
     put_row(beam_table, 2, {2, 1.00000001, 1, 1});
     put_row(beam_table, 3, {3, 1, 1, 1});
-    set_only({1031, 1053});
+    set_only({box_point_symbols, box_beam_numbers});
     const auto items = draw_symbols();
     const auto crosses = of(items, DrawOp::marker, "black");
     ASSERT_EQ(crosses.size(), 4u);
@@ -520,7 +537,7 @@ TEST_F(SystemViewTest, PointPositionsAreSummedInSinglePrecision) {
 TEST_F(SystemViewTest, DrawingRefillsTheArraysFromTheSortedTables) {
     put_row(beam_table, 1, {7, 3000, 1, 1});
     put_row(beam_table, 2, {3, 2000, 1, 1});
-    set_only({1031, 1053});
+    set_only({box_point_symbols, box_beam_numbers});
     const auto items = draw_symbols();
     expect_places(of(items, DrawOp::marker, "black"), {{0, 0}, {2000, 0}, {5000, 0}}, py());
     EXPECT_EQ(texts_of(of(items, DrawOp::text, "black")), (std::vector<std::string>{"1", "2"}));

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/mesh.h"
@@ -22,10 +23,11 @@ inline constexpr LocalDate midsummer_2014{2014, 6, 21};
 
 class ModelFileTest : public HeadlessTest {
   protected:
-    // The tables as Save writes them, lines joined with CR LF.
-    std::string write_to_string() {
+    // The tables as Save writes them, lines joined with CR LF. A fixed version by default, so
+    // that the expected texts do not follow the build's version.
+    std::string write_to_string(std::string_view version = "1.2020140621") {
         StringLineSink sink;
-        EXPECT_TRUE(write_model_file(user, tables, model, sink, "1.2020140621", midsummer_2014,
+        EXPECT_TRUE(write_model_file(user, tables, model, sink, version, midsummer_2014,
                                      [this] { return max_element_eps(user, model); }));
         return sink.text;
     }

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "model_file_fixture.h"
+#include "version.h"
 
 namespace tarnovel::testing {
 namespace {
@@ -85,11 +86,13 @@ class ModelFileIo : public ModelFileTest {
 
 TEST_F(ModelFileIo, SaveWritesTheFileWithCrLfAndTheDateOfTheDay) {
     put_drawn_model();
-    const std::string expected = write_to_string();
+    const std::string expected = write_to_string(version_text);
     const fs::path path = dir_ / "beam.inp";
     save(path);
     EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(file_text(path), expected);
+    EXPECT_NE(expected.find("\r\nVersion  " + std::string(version_number) + "\r\n"),
+              std::string::npos);
     EXPECT_NE(expected.find("\r\n21/06/2014 \r\n"), std::string::npos);
     EXPECT_TRUE(other_files(path).empty());
 }
@@ -112,7 +115,7 @@ TEST_F(ModelFileIo, SaveThatFailsMidwayLeavesThePreviousFileByteForByte) {
     put_drawn_model();
     // Fail at the first line, in the header, at a keyword, in a record, at the eps_T line
     // and at the last line of the file.
-    const int total_lines = static_cast<int>(lines_of(write_to_string()).size());
+    const int total_lines = static_cast<int>(lines_of(write_to_string(version_text)).size());
     for (int lines_written : {0, 3, 4, 6, 7, 12, total_lines - 1}) {
         make_file(path, old_text);
         next_action();
@@ -133,7 +136,7 @@ TEST_F(ModelFileIo, SaveThatFailsMidwayLeavesThePreviousFileByteForByte) {
     next_action();
     save(path);
     EXPECT_TRUE(user.boxes.empty());
-    EXPECT_EQ(file_text(path), write_to_string());
+    EXPECT_EQ(file_text(path), write_to_string(version_text));
 }
 
 TEST_F(ModelFileIo, FailureInTheHeaderLeavesTheTablesUnsorted) {
@@ -305,7 +308,7 @@ TEST_F(ModelFileIo, AHardLinkedFileIsReplacedUnderTheNameGivenOnly) {
     user.boxes.clear();
     save(path);
     EXPECT_TRUE(user.boxes.empty());
-    EXPECT_EQ(file_text(path), write_to_string());
+    EXPECT_EQ(file_text(path), write_to_string(version_text));
     EXPECT_EQ(file_text(other), "the previous model\r\n");
     EXPECT_EQ(fs::hard_link_count(path), 1u);
     EXPECT_EQ(fs::hard_link_count(other), 1u);
@@ -324,7 +327,7 @@ TEST_F(ModelFileIo, ASymbolicLinkStaysALinkToTheReplacedFileWithItsPermissions) 
     EXPECT_TRUE(user.boxes.empty());
     ASSERT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(fs::read_symlink(link), fs::path("models") / "real.inp");
-    EXPECT_EQ(file_text(real), write_to_string());
+    EXPECT_EQ(file_text(real), write_to_string(version_text));
     EXPECT_EQ(fs::status(real).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "models"), {}), 1);
