@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "kit/resource_definitions.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 struct Column {
     std::string heading;
@@ -38,27 +41,27 @@ struct Page {
 
 const std::vector<Page>& pages() {
     static const std::vector<Page> all = {
-        {105,
+        {beams_page_id,
          "Beams",
-         1020,
+         beams_grid_id,
          20,
          120,
          {{"Beam No.", I, 40, none, 0, 0, false},
           {"Length [mm]", R, 60, fixed, 10, 1, false},
           {"Section No.", I, 50, none, 0, 0, false},
           {"Material No.", I, 50, none, 0, 0, false}}},
-        {127,
+        {materials_page_id,
          "Materials",
-         1023,
+         materials_grid_id,
          20,
          126,
          {{"Mat. No.", I, 40, none, 0, 0, false},
           {"E-Modul [MPa]", R, 60, fixed, 9, 1, false},
           {"Poisson", R, 60, none, 0, 0, false},
           {"fy [MPa]", R, 60, fixed, 6, 1, false}}},
-        {122,
+        {sections_page_id,
          "Sections",
-         1018,
+         sections_grid_id,
          20,
          102,
          {{"Sec. No.", I, 35, none, 0, 0, false},
@@ -70,9 +73,9 @@ const std::vector<Page>& pages() {
           {"bu [mm]", R, 40, fixed, 6, 1, false},
           {"tu [mm]", R, 40, fixed, 6, 1, false},
           {"r [mm]", R, 40, fixed, 6, 1, false}}},
-        {106,
+        {supports_page_id,
          "Supports",
-         1006,
+         supports_grid_id,
          21,
          110,
          {{"Pnt. No.", I, 40, none, 0, 0, false},
@@ -83,9 +86,9 @@ const std::vector<Page>& pages() {
           {"phi_y", I, 30, none, 0, 0, false},
           {"phi_z", I, 30, none, 0, 0, false},
           {"phi_x'", I, 30, none, 0, 0, false}}},
-        {113,
+        {node_springs_page_id,
          "Springs N",
-         1025,
+         node_springs_grid_id,
          21,
          112,
          {{"Pnt.No.", I, 40, none, 0, 0, false},
@@ -95,9 +98,9 @@ const std::vector<Page>& pages() {
           {"Cphi_x [kNm/rad]", R, 70, fixed, 12, 3, true},
           {"Cphi_y [kNm/rad]", R, 70, fixed, 12, 3, true},
           {"Cwarp [kNm^3/rad]", R, 75, general, 12, 3, true}}},
-        {121,
+        {beam_springs_page_id,
          "Springs EL",
-         1022,
+         beam_springs_grid_id,
          20,
          114,
          {{"Beam No.", I, 40, none, 0, 0, false},
@@ -107,9 +110,9 @@ const std::vector<Page>& pages() {
           {"cphi_x [kN/rad]", R, 60, fixed, 15, 2, true},
           {"S [kN]", R, 60, fixed, 12, 2, true},
           {"z_S [mm]", R, 60, fixed, 10, 2, false}}},
-        {123,
+        {node_loads_page_id,
          "Loads N",
-         1024,
+         node_loads_grid_id,
          21,
          108,
          {{"Pnt.No.", I, 40, none, 0, 0, false},
@@ -117,9 +120,9 @@ const std::vector<Page>& pages() {
           {"Fz [kN]", R, 60, fixed, 10, 2, false},
           {"z_Fz [mm]", R, 60, fixed, 7, 1, false},
           {"My [kNm]", R, 60, fixed, 10, 2, false}}},
-        {125,
+        {beam_loads_page_id,
          "Loads EL",
-         1021,
+         beam_loads_grid_id,
          20,
          124,
          {{"Beam No.", I, 40, none, 0, 0, false},
@@ -137,14 +140,17 @@ const FieldSpec* find_field(const DialogSpec& d, int id) {
 }
 
 TEST(DialogResources, TheTabDialogHoldsTheEightPagesInTabOrder) {
-    const DialogSpec* tabs = find_dialog_spec(107);
+    const DialogSpec* tabs = find_dialog_spec(tab_dialog_id);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->width, 455);
     EXPECT_EQ(tabs->height, 201);
-    EXPECT_EQ(tabs->pages, (std::vector<int>{105, 127, 122, 106, 113, 121, 123, 125}));
+    EXPECT_EQ(tabs->pages,
+              (std::vector<int>{beams_page_id, materials_page_id, sections_page_id,
+                                supports_page_id, node_springs_page_id, beam_springs_page_id,
+                                node_loads_page_id, beam_loads_page_id}));
     ASSERT_EQ(tabs->fields.size(), 1u);
     const FieldSpec& tab = tabs->fields[0];
-    EXPECT_EQ(tab.id, 1002);
+    EXPECT_EQ(tab.id, tab_control_id);
     EXPECT_EQ(tab.kind, FieldKind::tab_control);
     EXPECT_EQ(tab.x, 0);
     EXPECT_EQ(tab.y, 0);
@@ -155,9 +161,9 @@ TEST(DialogResources, TheTabDialogHoldsTheEightPagesInTabOrder) {
 // A page is shown inside the tab control, below its row of tabs (at most 14 units high with
 // the dialog font), so it must not be larger than what is left there.
 TEST(DialogResources, EveryPageFitsInsideTheTabControl) {
-    const DialogSpec* tabs = find_dialog_spec(107);
+    const DialogSpec* tabs = find_dialog_spec(tab_dialog_id);
     ASSERT_NE(tabs, nullptr);
-    const FieldSpec* tab = find_field(*tabs, 1002);
+    const FieldSpec* tab = find_field(*tabs, tab_control_id);
     ASSERT_NE(tab, nullptr);
     constexpr int tab_row = 14;
     for (int id : tabs->pages) {
@@ -200,7 +206,7 @@ TEST(DialogResources, EveryInputTablePageHasItsGridAsSpecified) {
 }
 
 TEST(DialogResources, TheSectionNameHoldsFifteenCharacters) {
-    const DialogSpec* d = find_dialog_spec(122);
+    const DialogSpec* d = find_dialog_spec(sections_page_id);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->grids.at(0).columns.at(1).text_length, 15);
 }
@@ -213,10 +219,12 @@ TEST(DialogResources, PagesCarryTheirButtonsAndLabels) {
         int x, y, width, height;
     };
     const std::vector<Extra> extras = {
-        {122, 1017, FieldKind::push_button, "Read Database", 374, 20, 70, 14},
-        {122, 1016, FieldKind::push_button, "Plot Section", 374, 40, 70, 14},
-        {106, 1003, FieldKind::label, "0 = free", 320, 20, 60, 10},
-        {106, 1004, FieldKind::label, "1 = fix", 320, 34, 60, 10},
+        {sections_page_id, button_read_database, FieldKind::push_button, "Read Database", 374, 20,
+         70, 14},
+        {sections_page_id, button_plot_section, FieldKind::push_button, "Plot Section", 374, 40, 70,
+         14},
+        {supports_page_id, 1003, FieldKind::label, "0 = free", 320, 20, 60, 10},
+        {supports_page_id, 1004, FieldKind::label, "1 = fix", 320, 34, 60, 10},
     };
     for (const Extra& e : extras) {
         SCOPED_TRACE(e.text);
@@ -234,7 +242,7 @@ TEST(DialogResources, PagesCarryTheirButtonsAndLabels) {
 }
 
 TEST(DialogResources, ModelStatusDialogShowsTheEightCounts) {
-    const DialogSpec* d = find_dialog_spec(109);
+    const DialogSpec* d = find_dialog_spec(model_status_dialog_id);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->caption, "Model Status");
     EXPECT_EQ(d->width, 168);
@@ -248,14 +256,14 @@ TEST(DialogResources, ModelStatusDialogShowsTheEightCounts) {
         int field, fy;
     };
     const std::vector<Row> rows = {
-        {1027, "Number of Beams:", 12, 10, 1037, 7},
-        {1029, "Number of Materials:", 12, 30, 1039, 28},
-        {1028, "Number of Sections:", 12, 50, 1038, 48},
-        {1030, "Number of Supports:", 10, 74, 1040, 72},
-        {1032, "Number of Spring on Nodes:", 10, 94, 1041, 92},
-        {1034, "Number of Springs on Beams:", 10, 114, 1042, 112},
-        {1035, "Number of Loads on Nodes:", 11, 136, 1043, 132},
-        {1036, "Number of Loads on Beams:", 11, 154, 1044, 152},
+        {1027, "Number of Beams:", 12, 10, status_beams_field, 7},
+        {1029, "Number of Materials:", 12, 30, status_materials_field, 28},
+        {1028, "Number of Sections:", 12, 50, status_sections_field, 48},
+        {1030, "Number of Supports:", 10, 74, status_supports_field, 72},
+        {1032, "Number of Spring on Nodes:", 10, 94, status_node_springs_field, 92},
+        {1034, "Number of Springs on Beams:", 10, 114, status_beam_springs_field, 112},
+        {1035, "Number of Loads on Nodes:", 11, 136, status_node_loads_field, 132},
+        {1036, "Number of Loads on Beams:", 11, 154, status_beam_loads_field, 152},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -289,8 +297,11 @@ TEST(DialogResources, ModelStatusDialogShowsTheEightCounts) {
 }
 
 // Every dialog of the program, the tab pages included.
-const std::vector<int> all_dialogs = {103, 104, 105, 106, 107, 109, 111, 113,
-                                      115, 118, 119, 121, 122, 123, 125, 127};
+const std::vector<int> all_dialogs = {
+    system_view_dialog_id, about_dialog_id,        beams_page_id,          supports_page_id,
+    tab_dialog_id,         model_status_dialog_id, picture_pane_dialog_id, node_springs_page_id,
+    options_dialog_id,     splash_dialog_id,       terms_dialog_id,        beam_springs_page_id,
+    sections_page_id,      node_loads_page_id,     beam_loads_page_id,     materials_page_id};
 
 struct Box {
     int left, top, right, bottom;
@@ -393,7 +404,7 @@ TEST(DialogResources, UnknownNumbersHaveNoResource) {
     EXPECT_EQ(find_dialog_spec(0), nullptr);
     EXPECT_EQ(find_dialog_spec(-105), nullptr);
     EXPECT_EQ(find_dialog_spec(4711), nullptr);
-    EXPECT_EQ(find_dialog_spec(30001), nullptr);  // the menu's number, not a dialog's
+    EXPECT_EQ(find_dialog_spec(main_menu_id), nullptr);  // the menu's number, not a dialog's
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Dialog 117, "Results": every control with its place, the colours, bold titles, the mode
+// The results dialog, "Results": every control with its place, the colours, bold titles, the mode
 // buttons, the framed plot fields and the display forms of the value fields.
 #include <gtest/gtest.h>
 
@@ -9,13 +9,16 @@
 #include <string>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
 
+using namespace tarnovel;  // the numbers of the program's resources
+
 const DialogSpec& results_dialog() {
-    const DialogSpec* d = find_dialog_spec(117);
-    if (d == nullptr) throw std::runtime_error("dialog 117 is not a resource");
+    const DialogSpec* d = find_dialog_spec(results_dialog_id);
+    if (d == nullptr) throw std::runtime_error("the results dialog is not a resource");
     return *d;
 }
 
@@ -48,53 +51,53 @@ constexpr FieldKind group = FieldKind::group_box, radio = FieldKind::radio_butto
 
 const Control controls[] = {
     {1102, group, "Eigenmodes", 10, 8, 310, 48},
-    {1103, radio, "LT", 15, 20, 65, 14},
-    {1109, radio, "T", 90, 20, 65, 14},
-    {1110, radio, "BKy", 170, 20, 65, 14},
-    {1111, radio, "BKz", 249, 20, 65, 14},
-    {1080, check, "v(x)", 14, 38, 40, 14},
-    {1112, check, "w(x)", 64, 38, 40, 14},
-    {1081, check, "phi_x(x)", 117, 38, 40, 14},
-    {1113, check, "phi_y(x)", 171, 38, 40, 14},
-    {1114, check, "phi_z(x)", 222, 38, 40, 14},
-    {1115, check, "phi_x'(x)", 272, 38, 40, 14},
+    {mode_button_LT, radio, "LT", 15, 20, 65, 14},
+    {mode_button_T, radio, "T", 90, 20, 65, 14},
+    {mode_button_BKy, radio, "BKy", 170, 20, 65, 14},
+    {mode_button_BKz, radio, "BKz", 249, 20, 65, 14},
+    {box_v, check, "v(x)", 14, 38, 40, 14},
+    {box_w, check, "w(x)", 64, 38, 40, 14},
+    {box_phi_x, check, "phi_x(x)", 117, 38, 40, 14},
+    {box_phi_y, check, "phi_y(x)", 171, 38, 40, 14},
+    {box_phi_z, check, "phi_z(x)", 222, 38, 40, 14},
+    {box_phi_x_prime, check, "phi_x'(x)", 272, 38, 40, 14},
     {1116, group, "Displacements", 336, 8, 64, 48},
     {1117, label, "1st Order", 348, 23, 40, 8},
-    {1079, check, "w(x) [mm]", 348, 38, 45, 14},
-    {1104, picture, "", 10, 64, 400, 125},
+    {box_deflection, check, "w(x) [mm]", 348, 38, 45, 14},
+    {mode_shape_field, picture, "", 10, 64, 400, 125},
     {1118, group, "Normal Forces - Shear Forces - Bending Moments 1st Order", 10, 196, 310, 35},
-    {1084, check, "Nx(x) [kN]", 17, 212, 80, 14},
-    {1083, check, "Vz(x) [kN]", 123, 212, 80, 14},
-    {1082, check, "My(x) [kNm]", 233, 212, 80, 14},
-    {1078, picture, "", 10, 238, 400, 125},
+    {box_Nx, check, "Nx(x) [kN]", 17, 212, 80, 14},
+    {box_Vz, check, "Vz(x) [kN]", 123, 212, 80, 14},
+    {box_My, check, "My(x) [kNm]", 233, 212, 80, 14},
+    {internal_force_field, picture, "", 10, 238, 400, 125},
     {1049, group, "Critical Load Factors", 418, 8, 140, 108},
     {1065, label, "Lateral Torsional Buckling (LT)", 422, 30, 60, 16},
-    {1085, real, "0.0000", 490, 32, 60, 14},
+    {field_mu_LT, real, "0.0000", 490, 32, 60, 14},
     {1105, label, "Torsional Buckling  (T)", 422, 54, 60, 16},
-    {1107, real, "0.0000", 490, 53, 60, 14},
+    {field_mu_T, real, "0.0000", 490, 53, 60, 14},
     {1066, label, "Flexural Buckling y-axis (BKy)", 422, 74, 60, 16},
-    {1086, real, "0.0000", 490, 74, 60, 14},
+    {field_mu_BKy, real, "0.0000", 490, 74, 60, 14},
     {1106, label, "Flexural Buckling z-axis (BKz)", 422, 95, 60, 16},
-    {1108, real, "0.0000", 490, 95, 60, 14},
+    {field_mu_BKz, real, "0.0000", 490, 95, 60, 14},
     {1068, label, "Total Length         [mm]", 422, 122, 60, 17},
-    {1087, real, "0.0", 490, 123, 60, 14},
+    {field_total_length, real, "0.0", 490, 123, 60, 14},
     {1069, label, "maximum eps_T", 422, 144, 60, 14},
-    {1088, real, "0.000", 490, 143, 60, 14},
+    {field_max_eps, real, "0.000", 490, 143, 60, 14},
     {1098, group, "Results Theory 1st Order", 422, 174, 134, 172},
     {1099, label, "min/max w", 435, 198, 40, 8},
-    {1100, real, "0.0000", 490, 187, 60, 14},
-    {1101, real, "0.0000", 490, 205, 60, 14},
+    {field_w_min, real, "0.0000", 490, 187, 60, 14},
+    {field_w_max, real, "0.0000", 490, 205, 60, 14},
     {1089, label, "min/max Nx", 435, 239, 40, 8},
-    {1092, real, "0.000", 490, 226, 60, 14},
-    {1093, real, "0.000", 490, 244, 60, 14},
+    {field_Nx_min, real, "0.000", 490, 226, 60, 14},
+    {field_Nx_max, real, "0.000", 490, 244, 60, 14},
     {1090, label, "min/max Vz", 435, 277, 40, 8},
-    {1094, real, "0.000", 490, 266, 60, 14},
-    {1095, real, "0.000", 490, 284, 60, 14},
+    {field_Vz_min, real, "0.000", 490, 266, 60, 14},
+    {field_Vz_max, real, "0.000", 490, 284, 60, 14},
     {1091, label, "min/max My", 435, 316, 40, 8},
-    {1096, real, "0.000", 490, 305, 60, 14},
-    {1097, real, "0.000", 490, 324, 60, 14},
-    {2, button, "Cancel", 440, 351, 40, 14},
-    {1, button, "Refresh", 495, 351, 40, 14},
+    {field_My_min, real, "0.000", 490, 305, 60, 14},
+    {field_My_max, real, "0.000", 490, 324, 60, 14},
+    {results_cancel_button, button, "Cancel", 440, 351, 40, 14},
+    {results_refresh_button, button, "Refresh", 495, 351, 40, 14},
 };
 
 TEST(ResultsDialogResource, EveryControlInItsPlace) {
@@ -112,8 +115,8 @@ TEST(ResultsDialogResource, EveryControlInItsPlace) {
         EXPECT_EQ(f.width, c.width);
         EXPECT_EQ(f.height, c.height);
     }
-    EXPECT_TRUE(control(1).is_default);
-    EXPECT_FALSE(control(2).is_default);
+    EXPECT_TRUE(control(results_refresh_button).is_default);
+    EXPECT_FALSE(control(results_cancel_button).is_default);
 }
 
 TEST(ResultsDialogResource, TitlesAndCentring) {
@@ -128,10 +131,10 @@ TEST(ResultsDialogResource, TitlesAndCentring) {
 }
 
 TEST(ResultsDialogResource, ThePushLikeModeButtonsFormOneGroupWithLTSet) {
-    for (int id : {1103, 1109, 1110, 1111}) {
+    for (int id : {mode_button_LT, mode_button_T, mode_button_BKy, mode_button_BKz}) {
         EXPECT_TRUE(control(id).push_like) << id;
-        EXPECT_EQ(control(id).group_start, id == 1103) << id;
-        EXPECT_EQ(control(id).checked, id == 1103) << id;
+        EXPECT_EQ(control(id).group_start, id == mode_button_LT) << id;
+        EXPECT_EQ(control(id).checked, id == mode_button_LT) << id;
     }
     for (const FieldSpec& f : results_dialog().fields)
         if (f.kind == FieldKind::check_box) {
@@ -141,9 +144,10 @@ TEST(ResultsDialogResource, ThePushLikeModeButtonsFormOneGroupWithLTSet) {
 
 TEST(ResultsDialogResource, CheckBoxesTakeTheHueOfTheirCurves) {
     const std::map<int, RGB> colours = {
-        {1080, {0, 0, 255}},   {1081, {255, 0, 0}},   {1112, {0, 128, 0}}, {1113, {0, 255, 255}},
-        {1114, {255, 255, 0}}, {1115, {255, 0, 255}}, {1084, {0, 128, 0}}, {1083, {0, 0, 255}},
-        {1082, {255, 0, 0}},   {1103, {0, 191, 0}}};
+        {box_v, {0, 0, 255}},         {box_phi_x, {255, 0, 0}},   {box_w, {0, 128, 0}},
+        {box_phi_y, {0, 255, 255}},   {box_phi_z, {255, 255, 0}}, {box_phi_x_prime, {255, 0, 255}},
+        {box_Nx, {0, 128, 0}},        {box_Vz, {0, 0, 255}},      {box_My, {255, 0, 0}},
+        {mode_button_LT, {0, 191, 0}}};
     for (const FieldSpec& f : results_dialog().fields) {
         SCOPED_TRACE(f.id);
         const auto it = colours.find(f.id);
@@ -153,12 +157,12 @@ TEST(ResultsDialogResource, CheckBoxesTakeTheHueOfTheirCurves) {
         EXPECT_EQ(f.text_colour.g, it->second.g);
         EXPECT_EQ(f.text_colour.b, it->second.b);
     }
-    const FieldSpec& lt = control(1103);
+    const FieldSpec& lt = control(mode_button_LT);
     ASSERT_TRUE(lt.has_background);
     EXPECT_EQ(lt.background.g, 255);
     EXPECT_EQ(lt.background.r + lt.background.b, 0);
     for (const FieldSpec& f : results_dialog().fields)
-        if (f.id != 1103) {
+        if (f.id != mode_button_LT) {
             EXPECT_FALSE(f.has_background) << f.id;
         }
 }
@@ -166,11 +170,11 @@ TEST(ResultsDialogResource, CheckBoxesTakeTheHueOfTheirCurves) {
 TEST(ResultsDialogResource, BothPlotsAreFramedDrawingSurfaces) {
     HeadlessPresenter presenter;
     Kit kit(presenter);
-    ASSERT_TRUE(kit.load_dialog(117));
+    ASSERT_TRUE(kit.load_dialog(results_dialog_id));
     for (const FieldSpec& f : results_dialog().fields) {
-        const bool plot = f.id == 1104 || f.id == 1078;
+        const bool plot = f.id == mode_shape_field || f.id == internal_force_field;
         EXPECT_EQ(f.framed, plot) << f.id;
-        EXPECT_EQ(kit.surface(117, f.id) != nullptr, plot) << f.id;
+        EXPECT_EQ(kit.surface(results_dialog_id, f.id) != nullptr, plot) << f.id;
     }
 }
 
@@ -179,11 +183,13 @@ TEST(ResultsDialogResource, ValueFieldsAreReadOnlyRightAlignedInTheirDisplayForm
         std::set<int> ids;
         DisplayFormat format;
     };
-    const Form forms[] = {{{1085, 1107, 1086, 1108}, {Notation::general, 16, 5}},
-                          {{1087}, {Notation::fixed, 12, 1}},
-                          {{1088}, {Notation::fixed, 12, 3}},
-                          {{1100, 1101}, {Notation::fixed, 16, 4}},
-                          {{1092, 1093, 1094, 1095, 1096, 1097}, {Notation::fixed, 16, 3}}};
+    const Form forms[] = {
+        {{field_mu_LT, field_mu_T, field_mu_BKy, field_mu_BKz}, {Notation::general, 16, 5}},
+        {{field_total_length}, {Notation::fixed, 12, 1}},
+        {{field_max_eps}, {Notation::fixed, 12, 3}},
+        {{field_w_min, field_w_max}, {Notation::fixed, 16, 4}},
+        {{field_Nx_min, field_Nx_max, field_Vz_min, field_Vz_max, field_My_min, field_My_max},
+         {Notation::fixed, 16, 3}}};
     int seen = 0;
     for (const Form& form : forms)
         for (int id : form.ids) {
@@ -214,7 +220,7 @@ TEST(ResultsDialogResource, LoadFactorsOfEverySizeStayReadable) {
                           {-0.0001234, "1234"}, {1e-12, "E-11"},   {1e300, "301"},
                           {-4.2e-300, "-0.42"}, {inf, "Infinity"}, {-inf, "-Infinity"},
                           {0.0, "0.0000"}};
-    const FieldSpec& f = control(1085);
+    const FieldSpec& f = control(field_mu_LT);
     for (const Case& c : cases) {
         const std::string text = field_text(f, c.value);
         SCOPED_TRACE(c.value);
