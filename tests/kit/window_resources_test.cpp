@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -11,9 +12,12 @@
 #include <vector>
 
 #include "kit/resource_definitions.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 const FieldSpec* find_field(const DialogSpec& d, int id) {
     for (const FieldSpec& f : d.fields)
@@ -49,37 +53,37 @@ struct DialogTable {
 
 const std::vector<DialogTable>& window_dialogs() {
     static const std::vector<DialogTable> all = {
-        {103,
+        {system_view_dialog_id,
          "",
          672,
          177,
          false,
-         {{1001, picture, "", 16, 8, 452, 160},
+         {{system_drawing_field, picture, "", 16, 8, 452, 160},
           {1050, group, "Display Symbols", 478, 6, 85, 135},
-          {1031, check, "Points", 483, 20, 75, 14},
-          {1047, check, "Supports", 483, 40, 75, 14},
-          {1051, check, "Springs at Points", 483, 60, 75, 14},
-          {1052, check, "Springs at Beams", 483, 80, 75, 14},
-          {1045, check, "Loads on Points", 483, 100, 75, 14},
-          {1046, check, "Loads on Beams", 483, 120, 75, 14},
+          {box_point_symbols, check, "Points", 483, 20, 75, 14},
+          {box_support_symbols, check, "Supports", 483, 40, 75, 14},
+          {box_point_springs, check, "Springs at Points", 483, 60, 75, 14},
+          {box_beam_springs, check, "Springs at Beams", 483, 80, 75, 14},
+          {box_point_loads, check, "Loads on Points", 483, 100, 75, 14},
+          {box_beam_loads, check, "Loads on Beams", 483, 120, 75, 14},
           {1049, group, "Display Numbers", 575, 6, 85, 135},
-          {1048, check, "Points", 580, 20, 75, 14},
-          {1053, check, "Beams", 580, 40, 75, 14},
-          {1057, check, "Ndiv", 580, 60, 75, 14},
-          {1054, check, "Materials", 580, 80, 75, 14},
-          {1055, check, "Sections", 580, 100, 75, 14},
-          {1056, check, "Supports", 580, 120, 75, 14},
+          {box_point_numbers, check, "Points", 580, 20, 75, 14},
+          {box_beam_numbers, check, "Beams", 580, 40, 75, 14},
+          {box_ndiv_numbers, check, "Ndiv", 580, 60, 75, 14},
+          {box_material_numbers, check, "Materials", 580, 80, 75, 14},
+          {box_section_numbers, check, "Sections", 580, 100, 75, 14},
+          {box_support_numbers, check, "Supports", 580, 120, 75, 14},
           {1003, label, "maximum eps_T", 482, 149, 30, 16},
-          {1119, real, "0.100", 520, 151, 40, 14},
-          {1019, button, "Refresh", 580, 148, 80, 20}}},
-        {104,
+          {eps_t_field, real, "0.100", 520, 151, 40, 14},
+          {button_refresh, button, "Refresh", 580, 148, 80, 20}}},
+        {about_dialog_id,
          "About Tarnovel",
          189,
          274,
          false,
          {{1120, text, "Program Tarnovel", 16, 8, 152, 19},
           {1060, label, "Version", 46, 31, 80, 10},
-          {1126, text, "String", 38, 48, 100, 12},
+          {about_version_field, text, "String", 38, 48, 100, 12},
           {1004, label, "software developement:", 18, 67, 146, 11},
           {1065, label, "The Tarnovel project", 20, 83, 140, 25},
           {1067, label, "postal address not given", 48, 113, 84, 40},
@@ -88,7 +92,7 @@ const std::vector<DialogTable>& window_dialogs() {
           {1089, label, "funded by", 48, 199, 82, 11},
           {1121, text, "not given", 38, 218, 111, 20},
           {1, button, "OK", 60, 248, 60, 14}}},
-        {119,
+        {terms_dialog_id,
          "Tarnovel Terms of Use",
          310,
          212,
@@ -97,26 +101,31 @@ const std::vector<DialogTable>& window_dialogs() {
           {1060, label, std::nullopt, 20, 49, 270, 50},
           {1064, label, std::nullopt, 20, 102, 270, 37},
           {1004, label, std::nullopt, 20, 142, 270, 40},
-          {1, button, "ACCEPT", 20, 185, 65, 14},
-          {2, button, "Exit Tarnovel", 224, 185, 65, 14}}},
-        {115,
+          {terms_accept_button, button, "ACCEPT", 20, 185, 65, 14},
+          {terms_exit_button, button, "Exit Tarnovel", 224, 185, 65, 14}}},
+        {options_dialog_id,
          "Tarnovel Options",
          196,
          77,
          true,
          {{1003, label, "Help File Language", 7, 16, 85, 10},
-          {1125, choice, "", 101, 15, 80, 14},
-          {2, button, "Cancel", 82, 56, 40, 14},
-          {1, button, "OK", 141, 56, 40, 14}}},
-        {111,
+          {help_language_field, choice, "", 101, 15, 80, 14},
+          {options_cancel_button, button, "Cancel", 82, 56, 40, 14},
+          {options_ok_button, button, "OK", 141, 56, 40, 14}}},
+        {picture_pane_dialog_id,
          "",
          219,
          227,
          false,
-         {{1061, picture, "", 10, 12, 198, 147},
-          {1062, picture, "", 175, 163, 32, 60},
-          {1124, picture, "", 12, 185, 154, 35}}},
-        {118, "", 500, 278, false, {{1123, picture, "", 2, 2, 496, 275}}},
+         {{page_picture_field, picture, "", 10, 12, 198, 147},
+          {first_logo_field, picture, "", 175, 163, 32, 60},
+          {second_logo_field, picture, "", 12, 185, 154, 35}}},
+        {splash_dialog_id,
+         "",
+         500,
+         278,
+         false,
+         {{splash_picture_field, picture, "", 2, 2, 496, 275}}},
     };
     return all;
 }
@@ -169,52 +178,54 @@ constexpr RGB white{255, 255, 255};
 
 const std::vector<Look>& looks() {
     static const std::vector<Look> all = {
-        {.dialog = 103, .id = 1057, .text_colour = RGB{255, 0, 255}},
-        {.dialog = 103, .id = 1054, .text_colour = RGB{0, 191, 0}},
-        {.dialog = 103, .id = 1055, .text_colour = RGB{255, 0, 0}},
-        {.dialog = 103, .id = 1056, .text_colour = blue},
-        {.dialog = 103, .id = 1019, .is_default = true},
-        {.dialog = 104,
+        {.dialog = system_view_dialog_id, .id = box_ndiv_numbers, .text_colour = RGB{255, 0, 255}},
+        {.dialog = system_view_dialog_id,
+         .id = box_material_numbers,
+         .text_colour = RGB{0, 191, 0}},
+        {.dialog = system_view_dialog_id, .id = box_section_numbers, .text_colour = RGB{255, 0, 0}},
+        {.dialog = system_view_dialog_id, .id = box_support_numbers, .text_colour = blue},
+        {.dialog = system_view_dialog_id, .id = button_refresh, .is_default = true},
+        {.dialog = about_dialog_id,
          .id = 1120,
          .font_points = 14,
          .bold = true,
          .centred = true,
          .read_only = true,
          .background = RGB{255, 128, 0}},
-        {.dialog = 104, .id = 1060, .font_points = 8, .centred = true},
-        {.dialog = 104, .id = 1126, .centred = true},
-        {.dialog = 104, .id = 1004, .font_points = 8, .centred = true},
-        {.dialog = 104, .id = 1065, .font_points = 10, .centred = true},
-        {.dialog = 104, .id = 1067, .font_points = 10, .centred = true},
-        {.dialog = 104,
+        {.dialog = about_dialog_id, .id = 1060, .font_points = 8, .centred = true},
+        {.dialog = about_dialog_id, .id = about_version_field, .centred = true},
+        {.dialog = about_dialog_id, .id = 1004, .font_points = 8, .centred = true},
+        {.dialog = about_dialog_id, .id = 1065, .font_points = 10, .centred = true},
+        {.dialog = about_dialog_id, .id = 1067, .font_points = 10, .centred = true},
+        {.dialog = about_dialog_id,
          .id = 1122,
          .font_points = 10,
          .centred = true,
          .read_only = true,
          .text_colour = blue,
          .background = white},
-        {.dialog = 104,
+        {.dialog = about_dialog_id,
          .id = 1123,
          .font_points = 10,
          .centred = true,
          .read_only = true,
          .text_colour = blue,
          .background = white},
-        {.dialog = 104, .id = 1089, .font_points = 10, .centred = true},
-        {.dialog = 104,
+        {.dialog = about_dialog_id, .id = 1089, .font_points = 10, .centred = true},
+        {.dialog = about_dialog_id,
          .id = 1121,
          .font_points = 10,
          .bold = true,
          .centred = true,
          .capitals = true,
          .text_colour = RGB{1, 85, 135}},
-        {.dialog = 104, .id = 1, .is_default = true},
-        {.dialog = 119, .id = 1003, .font_points = 10, .centred = true},
-        {.dialog = 119, .id = 1060, .font_points = 10, .centred = true},
-        {.dialog = 119, .id = 1064, .font_points = 10, .centred = true},
-        {.dialog = 119, .id = 1004, .font_points = 10, .centred = true},
-        {.dialog = 119, .id = 1, .is_default = true},
-        {.dialog = 115, .id = 1, .is_default = true},
+        {.dialog = about_dialog_id, .id = 1, .is_default = true},
+        {.dialog = terms_dialog_id, .id = 1003, .font_points = 10, .centred = true},
+        {.dialog = terms_dialog_id, .id = 1060, .font_points = 10, .centred = true},
+        {.dialog = terms_dialog_id, .id = 1064, .font_points = 10, .centred = true},
+        {.dialog = terms_dialog_id, .id = 1004, .font_points = 10, .centred = true},
+        {.dialog = terms_dialog_id, .id = terms_accept_button, .is_default = true},
+        {.dialog = options_dialog_id, .id = options_ok_button, .is_default = true},
     };
     return all;
 }
@@ -261,13 +272,13 @@ TEST(WindowResources, EveryLookBelongsToAControl) {
 }
 
 TEST(WindowResources, TheEpsLimitFieldShowsThreeDecimalsWithinItsRange) {
-    const DialogSpec* d = find_dialog_spec(103);
+    const DialogSpec* d = find_dialog_spec(system_view_dialog_id);
     ASSERT_NE(d, nullptr);
     for (const FieldSpec& f : d->fields) {
         SCOPED_TRACE(f.id);
-        EXPECT_EQ(f.ranged, f.id == 1119);
+        EXPECT_EQ(f.ranged, f.id == eps_t_field);
     }
-    const FieldSpec* eps = find_field(*d, 1119);
+    const FieldSpec* eps = find_field(*d, eps_t_field);
     ASSERT_NE(eps, nullptr);
     EXPECT_EQ(eps->format.notation, Notation::fixed);
     EXPECT_EQ(eps->format.width, 8);
@@ -277,9 +288,9 @@ TEST(WindowResources, TheEpsLimitFieldShowsThreeDecimalsWithinItsRange) {
 }
 
 TEST(WindowResources, TheHelpLanguageListOffersEnglishFirst) {
-    const DialogSpec* d = find_dialog_spec(115);
+    const DialogSpec* d = find_dialog_spec(options_dialog_id);
     ASSERT_NE(d, nullptr);
-    const FieldSpec* list = find_field(*d, 1125);
+    const FieldSpec* list = find_field(*d, help_language_field);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->entries, (std::vector<std::string>{"English", "German"}));
     for (const DialogTable& table : window_dialogs()) {
@@ -296,7 +307,7 @@ TEST(WindowResources, TheHelpLanguageListOffersEnglishFirst) {
 // ------------------------------------------------------------------ the terms of use
 
 std::string terms_text(int id) {
-    const DialogSpec* d = find_dialog_spec(119);
+    const DialogSpec* d = find_dialog_spec(terms_dialog_id);
     const FieldSpec* f = d ? find_field(*d, id) : nullptr;
     return f ? f->text : std::string{};
 }
@@ -357,7 +368,7 @@ TEST(WindowResources, TheWrapRuleCountsCharactersAndBreaksAtWords) {
 
 // With a 10-point font a character is about 5 dialog units wide and a line 10 units high.
 TEST(WindowResources, EveryTermsTextFitsItsBoxAtTenPoints) {
-    const DialogSpec* d = find_dialog_spec(119);
+    const DialogSpec* d = find_dialog_spec(terms_dialog_id);
     ASSERT_NE(d, nullptr);
     for (int id : {1003, 1060, 1064, 1004}) {
         const FieldSpec* f = find_field(*d, id);
@@ -371,9 +382,9 @@ TEST(WindowResources, EveryTermsTextFitsItsBoxAtTenPoints) {
 // ------------------------------------------------------------------------------ the menu
 
 TEST(WindowResources, TheMenuBarHoldsItsItemsInOrder) {
-    const MenuSpec* menu = find_menu_spec(30001);
+    const MenuSpec* menu = find_menu_spec(main_menu_id);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->id, 30001);
+    EXPECT_EQ(menu->id, main_menu_id);
     EXPECT_EQ(menu->menus, (std::vector<std::string>{"File", "Tools", "Solve", "Help"}));
     struct Item {
         std::string menu, caption;
@@ -381,22 +392,22 @@ TEST(WindowResources, TheMenuBarHoldsItsItemsInOrder) {
         std::string hint;
     };
     const std::vector<Item> want = {
-        {"File", "New", 40003, "New Model"},
-        {"File", "Open", 40004, "Read from Disk"},
-        {"File", "Save", 40005, "Save on Disk"},
-        {"File", "Save As", 40012, "Save Newfile on Disk"},
+        {"File", "New", command_new, "New Model"},
+        {"File", "Open", command_open, "Read from Disk"},
+        {"File", "Save", command_save, "Save on Disk"},
+        {"File", "Save As", command_save_as, "Save Newfile on Disk"},
         {"File", "", 0, ""},
-        {"File", "&Exit", 40006, "Exit Program"},
-        {"Tools", "Sort Numbers", 40009, "Sort Numbers"},
-        {"Tools", "Compress Numbers", 40010, "Compress Numbers"},
+        {"File", "&Exit", command_exit, "Exit Program"},
+        {"Tools", "Sort Numbers", command_sort_numbers, "Sort Numbers"},
+        {"Tools", "Compress Numbers", command_compress_numbers, "Compress Numbers"},
         {"Tools", "", 0, ""},
-        {"Tools", "Model Status", 40001, "Model Status"},
-        {"Tools", "Model Check", 40002, "Model Check"},
+        {"Tools", "Model Status", command_model_status, "Model Status"},
+        {"Tools", "Model Check", command_model_check, "Model Check"},
         {"Tools", "", 0, ""},
-        {"Tools", "Options", 40011, "Help Language"},
-        {"", "Solve", 40101, "Solve"},
-        {"Help", "Help", 40007, "Help"},
-        {"Help", "About Tarnovel", 40008, "About the Progam"},
+        {"Tools", "Options", command_options, "Help Language"},
+        {"", "Solve", command_solve, "Solve"},
+        {"Help", "Help", command_help, "Help"},
+        {"Help", "About Tarnovel", command_about, "About the Progam"},
     };
     ASSERT_EQ(menu->items.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -411,7 +422,7 @@ TEST(WindowResources, TheMenuBarHoldsItsItemsInOrder) {
 // The kit builds the bar from `menus`: each drop-down must be named there, and the bar's own
 // item "Solve" must be one of its entries too.
 TEST(WindowResources, EveryMenuItemHasItsPlaceOnTheBarAndItsOwnCommand) {
-    const MenuSpec* menu = find_menu_spec(30001);
+    const MenuSpec* menu = find_menu_spec(main_menu_id);
     ASSERT_NE(menu, nullptr);
     std::set<int> commands;
     for (const MenuItemSpec& item : menu->items) {
@@ -423,16 +434,18 @@ TEST(WindowResources, EveryMenuItemHasItsPlaceOnTheBarAndItsOwnCommand) {
         }
     }
     EXPECT_EQ(find_menu_spec(0), nullptr);
-    EXPECT_EQ(find_menu_spec(30101), nullptr);
+    EXPECT_EQ(find_menu_spec(main_toolbar_id), nullptr);
 }
 
 // ---------------------------------------------------------------------------- the toolbar
 
 TEST(WindowResources, TheToolbarHoldsSevenButtonsInThreeGroups) {
-    const ToolbarSpec* bar = find_toolbar_spec(30101);
+    const ToolbarSpec* bar = find_toolbar_spec(main_toolbar_id);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->id, 30101);
-    const std::vector<int> want = {40003, 40004, 40005, 40012, 0, 40101, 0, 40001, 40007};
+    EXPECT_EQ(bar->id, main_toolbar_id);
+    const std::vector<int> want = {
+        command_new, command_open,         command_save, command_save_as, 0, command_solve,
+        0,           command_model_status, command_help};
     ASSERT_EQ(bar->buttons.size(), want.size());
     std::set<int> images;
     for (size_t i = 0; i < want.size(); ++i) {
@@ -446,11 +459,11 @@ TEST(WindowResources, TheToolbarHoldsSevenButtonsInThreeGroups) {
     }
     EXPECT_EQ(bar->images.size(), 7u);
     EXPECT_EQ(find_toolbar_spec(0), nullptr);
-    EXPECT_EQ(find_toolbar_spec(30001), nullptr);
+    EXPECT_EQ(find_toolbar_spec(main_menu_id), nullptr);
 }
 
 TEST(WindowResources, EveryToolbarImageIsSixteenBySixteenInKnownColours) {
-    const ToolbarSpec* bar = find_toolbar_spec(30101);
+    const ToolbarSpec* bar = find_toolbar_spec(main_toolbar_id);
     ASSERT_NE(bar, nullptr);
     std::set<char> keys;
     for (const auto& [key, colour] : bar->palette) {
@@ -482,9 +495,9 @@ TEST(WindowResources, EveryToolbarImageIsSixteenBySixteenInKnownColours) {
 // The "i" and "?" signs are round: their outline is the same mirrored left to right and top
 // to bottom, and the corners stay transparent.
 TEST(WindowResources, TheSignsAreCircular) {
-    const ToolbarSpec* bar = find_toolbar_spec(30101);
+    const ToolbarSpec* bar = find_toolbar_spec(main_toolbar_id);
     ASSERT_NE(bar, nullptr);
-    for (int command : {40001, 40007}) {
+    for (int command : {command_model_status, command_help}) {
         SCOPED_TRACE(command);
         auto it = std::find_if(bar->buttons.begin(), bar->buttons.end(),
                                [command](const ToolButtonSpec& b) { return b.command == command; });
@@ -508,8 +521,8 @@ TEST(WindowResources, TheSignsAreCircular) {
 // ----------------------------------------------------------------------- the string table
 
 TEST(WindowResources, EveryToolbarButtonHasItsTooltipAndItsMenuItem) {
-    const ToolbarSpec* bar = find_toolbar_spec(30101);
-    const MenuSpec* menu = find_menu_spec(30001);
+    const ToolbarSpec* bar = find_toolbar_spec(main_toolbar_id);
+    const MenuSpec* menu = find_menu_spec(main_menu_id);
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(menu, nullptr);
     struct Tooltip {
@@ -517,8 +530,10 @@ TEST(WindowResources, EveryToolbarButtonHasItsTooltipAndItsMenuItem) {
         std::string text;
     };
     const std::vector<Tooltip> tooltips = {
-        {40003, "New File"}, {40004, "Open File"},    {40005, "Save"}, {40012, "Save As"},
-        {40101, "Solve"},    {40001, "Model Status"}, {40007, "Help"},
+        {command_new, "New File"}, {command_open, "Open File"},
+        {command_save, "Save"},    {command_save_as, "Save As"},
+        {command_solve, "Solve"},  {command_model_status, "Model Status"},
+        {command_help, "Help"},
     };
     for (const Tooltip& t : tooltips) EXPECT_EQ(find_string(t.command), t.text) << t.command;
     for (const ToolButtonSpec& b : bar->buttons) {
@@ -531,7 +546,10 @@ TEST(WindowResources, EveryToolbarButtonHasItsTooltipAndItsMenuItem) {
 }
 
 TEST(WindowResources, TheStringTableHoldsNothingElse) {
-    for (int id : {0, -1, 40002, 40006, 40008, 40009, 40010, 40011, 30001, 30101, 103})
+    for (int id :
+         std::initializer_list<int>{0, -1, command_model_check, command_exit, command_about,
+                                    command_sort_numbers, command_compress_numbers, command_options,
+                                    main_menu_id, main_toolbar_id, system_view_dialog_id})
         EXPECT_EQ(find_string(id), "") << id;
 }
 
