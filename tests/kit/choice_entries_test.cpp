@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
 
-constexpr int options_dialog = 115, language_list = 1125;
-constexpr int plot_section_dialog = 116, section_list = 1059;
+constexpr int options_dialog = tarnovel::options_dialog_id,
+              language_list = tarnovel::help_language_field;
+constexpr int plot_section_dialog = tarnovel::plot_section_dialog_id,
+              section_list = tarnovel::section_list_field;
 
 class ChoiceTest : public ::testing::Test {
   protected:

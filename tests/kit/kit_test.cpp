@@ -11,18 +11,26 @@
 #include <vector>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
 
-constexpr int beams_page = 105;
-constexpr int beams_grid = 1020;
-constexpr int materials_page = 127;
-constexpr int materials_grid = 1023;
-constexpr int status_dialog = 109;
-constexpr int plot_section_dialog = 116;
-constexpr int system_view_dialog = 103;
-constexpr int eps_t_field = 1119;  // "maximum eps_T", 0.01 to 1.1
+// The program's dialogs and controls that these tests work on.
+constexpr int beams_page = tarnovel::beams_page_id;
+constexpr int beams_grid = tarnovel::beams_grid_id;
+constexpr int materials_page = tarnovel::materials_page_id;
+constexpr int materials_grid = tarnovel::materials_grid_id;
+constexpr int status_dialog = tarnovel::model_status_dialog_id;
+constexpr int plot_section_dialog = tarnovel::plot_section_dialog_id;
+constexpr int system_view_dialog = tarnovel::system_view_dialog_id;
+constexpr int eps_t_field = tarnovel::eps_t_field;         // "maximum eps_T", 0.01 to 1.1
+constexpr int beams_count = tarnovel::status_beams_field;  // integer fields of Model Status
+constexpr int sections_count = tarnovel::status_sections_field;
+constexpr int materials_count = tarnovel::status_materials_field;
+constexpr int supports_count = tarnovel::status_supports_field;
+constexpr int beam_loads_count = tarnovel::status_beam_loads_field;
+constexpr int zs_field = tarnovel::plot_zs_field;  // a real field of Plot Section
 
 class KitTest : public ::testing::Test {
   protected:
@@ -49,10 +57,10 @@ TEST_F(KitTest, SelectingAnUnloadedDialogLeavesNoneCurrent) {
     EXPECT_EQ(kit.current_dialog_id(), 0);
     // With no current dialog every grid and field operation is a harmless no-op.
     kit.grid_put_integer(beams_grid, 1, 1, 5);
-    kit.put_integer(1037, 3);
+    kit.put_integer(beams_count, 3);
     EXPECT_EQ(kit.grid_get_integer(beams_grid, 1, 1), 0);
     EXPECT_EQ(kit.grid_row_capacity(beams_grid), 0);
-    EXPECT_EQ(kit.get_integer(1037), 0);
+    EXPECT_EQ(kit.get_integer(beams_count), 0);
     EXPECT_EQ(kit.grid_get_text(beams_grid, 1, 1, 3), "   ");
     EXPECT_EQ(kit.grid(beams_grid), nullptr);
 }
@@ -103,18 +111,18 @@ TEST_F(KitTest, UnloadingTheCurrentDialogLeavesNoneCurrent) {
 TEST_F(KitTest, FieldsHoldWhatIsPutAndEmptyNumbersReadAsZero) {
     ASSERT_TRUE(kit.load_dialog(status_dialog));
     kit.select_dialog(status_dialog);
-    EXPECT_EQ(kit.get_integer(1037), 0);
-    EXPECT_EQ(kit.get_double(1037), 0.0);
-    kit.put_integer(1037, 12);
-    EXPECT_EQ(kit.get_integer(1037), 12);
-    EXPECT_EQ(kit.get_double(1037), 12.0);
-    kit.put_double(1038, 0.25);
-    EXPECT_EQ(kit.get_double(1038), 0.25);
+    EXPECT_EQ(kit.get_integer(beams_count), 0);
+    EXPECT_EQ(kit.get_double(beams_count), 0.0);
+    kit.put_integer(beams_count, 12);
+    EXPECT_EQ(kit.get_integer(beams_count), 12);
+    EXPECT_EQ(kit.get_double(beams_count), 12.0);
+    kit.put_double(sections_count, 0.25);
+    EXPECT_EQ(kit.get_double(sections_count), 0.25);
     EXPECT_EQ(kit.get_text(1027), "Number of Beams:");
     kit.put_text(1027, "changed");
     EXPECT_EQ(kit.get_text(1027), "changed");
-    kit.put_checked(1037, true);
-    EXPECT_TRUE(kit.get_checked(1037));
+    kit.put_checked(beams_count, true);
+    EXPECT_TRUE(kit.get_checked(beams_count));
     // Fields that the dialog does not have read as empty.
     kit.put_integer(9999, 5);
     EXPECT_EQ(kit.get_integer(9999), 0);
@@ -127,12 +135,12 @@ TEST_F(KitTest, FieldsHoldWhatIsPutAndEmptyNumbersReadAsZero) {
 TEST_F(KitTest, NaNIsShownByAFieldWithoutRangeAndRefusedByARangedOne) {
     ASSERT_TRUE(kit.load_dialog(plot_section_dialog));
     kit.select_dialog(plot_section_dialog);
-    EXPECT_EQ(kit.get_text(1076), "0.00");
-    kit.put_double(1076, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(kit.get_text(1076), "NaN");
-    EXPECT_TRUE(std::isnan(kit.get_double(1076)));
-    kit.put_double(1076, -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(kit.get_text(1076), "-Infinity");
+    EXPECT_EQ(kit.get_text(zs_field), "0.00");
+    kit.put_double(zs_field, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(kit.get_text(zs_field), "NaN");
+    EXPECT_TRUE(std::isnan(kit.get_double(zs_field)));
+    kit.put_double(zs_field, -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(kit.get_text(zs_field), "-Infinity");
     ASSERT_TRUE(kit.load_dialog(system_view_dialog));
     kit.select_dialog(system_view_dialog);
     kit.put_double(eps_t_field, 0.3);
@@ -173,15 +181,15 @@ TEST_F(KitTest, ScriptedAnswersAreGivenInOrderThenOk) {
 TEST_F(KitTest, ModalDialogsAreRecordedAsShown) {
     ASSERT_TRUE(kit.load_dialog(status_dialog));
     kit.select_dialog(status_dialog);
-    kit.put_integer(1037, 3);
-    kit.put_integer(1044, 7);
+    kit.put_integer(beams_count, 3);
+    kit.put_integer(beam_loads_count, 7);
     EXPECT_EQ(kit.show_modal(status_dialog), 1);  // unscripted: closed with button 1
     ASSERT_EQ(presenter.dialogs.size(), 1u);
     const ShownDialog& shown = presenter.dialogs[0];
     EXPECT_EQ(shown.id, status_dialog);
-    EXPECT_EQ(shown.integers.at(1037), 3);
-    EXPECT_EQ(shown.integers.at(1044), 7);
-    EXPECT_EQ(shown.integers.at(1040), 0);
+    EXPECT_EQ(shown.integers.at(beams_count), 3);
+    EXPECT_EQ(shown.integers.at(beam_loads_count), 7);
+    EXPECT_EQ(shown.integers.at(supports_count), 0);
     EXPECT_EQ(shown.integers.size(), 8u);  // the eight count fields, not labels or buttons
 }
 
@@ -193,16 +201,16 @@ TEST_F(KitTest, ScriptedDialogsEditTheirFieldsAndCloseWithTheScriptsButton) {
     presenter.answer_next_dialog([&](Kit& k, int id) {
         current_in_script = k.current_dialog_id();
         EXPECT_EQ(id, status_dialog);
-        k.put_integer(1039, 42);
+        k.put_integer(materials_count, 42);
         return 2;
     });
     EXPECT_EQ(kit.show_modal(status_dialog), 2);
     EXPECT_EQ(current_in_script, status_dialog);
     EXPECT_EQ(kit.current_dialog_id(), beams_page);  // restored after the dialog
     // The record holds the dialog as it was shown, the kit what the user left in it.
-    EXPECT_EQ(presenter.dialogs.at(0).integers.at(1039), 0);
+    EXPECT_EQ(presenter.dialogs.at(0).integers.at(materials_count), 0);
     kit.select_dialog(status_dialog);
-    EXPECT_EQ(kit.get_integer(1039), 42);
+    EXPECT_EQ(kit.get_integer(materials_count), 42);
     // The next one is unscripted again.
     EXPECT_EQ(kit.show_modal(status_dialog), 1);
     EXPECT_EQ(presenter.dialogs.size(), 2u);
@@ -260,7 +268,7 @@ TEST_F(KitTest, AnInformingBoxIsShownOncePerUserAction) {
          3},
         {"after an event wait",
          [&](Kit& k) {
-             presenter.push_event({event_command, 0, 40001, 0});
+             presenter.push_event({event_command, 0, tarnovel::command_model_status, 0});
              k.wait_event();
              info(k);
          },

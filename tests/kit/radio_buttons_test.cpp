@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
 
-constexpr int results = 117;
-constexpr int lt = 1103, t = 1109, bky = 1110, bkz = 1111;
+constexpr int results = tarnovel::results_dialog_id;
+constexpr int lt = tarnovel::mode_button_LT, t = tarnovel::mode_button_T,
+              bky = tarnovel::mode_button_BKy, bkz = tarnovel::mode_button_BKz;
+constexpr int box_v = tarnovel::box_v;
 
 class RadioTest : public ::testing::Test {
   protected:
@@ -49,24 +52,24 @@ TEST_F(RadioTest, PuttingANumberSetsThatButtonAndClearsTheOthers) {
 }
 
 TEST_F(RadioTest, AUsersClickSetsTheButtonClickedAndNothingElse) {
-    kit.put_checked(1080, true);  // a check box of the same dialog
+    kit.put_checked(box_v, true);  // a check box of the same dialog
     kit.user_set_radio_button(results, bkz);
     EXPECT_EQ(kit.get_radio_button(lt), 4);
     kit.user_set_radio_button(results, bky);
     EXPECT_EQ(states(), (std::vector<bool>{false, false, true, false}));
-    EXPECT_TRUE(kit.get_checked(1080));
+    EXPECT_TRUE(kit.get_checked(box_v));
     // Clicks on what is no radio button, or into another dialog, change no group.
-    kit.user_set_radio_button(results, 1080);
+    kit.user_set_radio_button(results, box_v);
     kit.user_set_radio_button(results, 9999);
     kit.user_set_radio_button(999, lt);
     EXPECT_EQ(kit.get_radio_button(lt), 3);
-    EXPECT_TRUE(kit.get_checked(1080));
+    EXPECT_TRUE(kit.get_checked(box_v));
 }
 
 TEST_F(RadioTest, OnlyTheFirstButtonNamesItsGroup) {
-    EXPECT_EQ(kit.get_radio_button(t), 0);     // inside the group, not its start
-    EXPECT_EQ(kit.get_radio_button(1080), 0);  // a check box
-    EXPECT_EQ(kit.get_radio_button(4242), 0);  // no such field
+    EXPECT_EQ(kit.get_radio_button(t), 0);      // inside the group, not its start
+    EXPECT_EQ(kit.get_radio_button(box_v), 0);  // a check box
+    EXPECT_EQ(kit.get_radio_button(4242), 0);   // no such field
     kit.put_radio_button(t, 1);
     EXPECT_EQ(kit.get_radio_button(lt), 1);
     kit.select_dialog(0);

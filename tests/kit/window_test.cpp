@@ -6,9 +6,12 @@
 #include <filesystem>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -22,34 +25,38 @@ TEST_F(WindowTest, MainWindowSplitsIntoThreePanesWithTheirDialogs) {
     kit.close_all_windows();
     EXPECT_TRUE(kit.windows().empty());
 
-    const int main =
-        kit.open_window(39, 1024, 650, 30001, {30101, 0, 0, 0}, "Program Tarnovel 1.20");
+    const int main = kit.open_window(39, 1024, 650, main_menu_id, {main_toolbar_id, 0, 0, 0},
+                                     "Program Tarnovel 1.20");
     EXPECT_EQ(kit.current_window(), main);
     EXPECT_EQ(kit.window(main)->kind, WindowKind::main);
-    const auto top = kit.split_window(split_stacked, pane_no_title_bar, pane_no_title_bar, 103, 0);
+    const auto top = kit.split_window(split_stacked, pane_no_title_bar, pane_no_title_bar,
+                                      system_view_dialog_id, 0);
     EXPECT_EQ(kit.current_window(), main);
     kit.select_window(top[1]);
-    const auto lower =
-        kit.split_window(split_side_by_side, pane_no_title_bar, pane_no_title_bar, 107, 111);
+    const auto lower = kit.split_window(split_side_by_side, pane_no_title_bar, pane_no_title_bar,
+                                        tab_dialog_id, picture_pane_dialog_id);
 
-    EXPECT_EQ(kit.window(top[0])->dialog, 103);
+    EXPECT_EQ(kit.window(top[0])->dialog, system_view_dialog_id);
     EXPECT_EQ(kit.window(top[1])->dialog, 0);
-    EXPECT_EQ(kit.window(lower[0])->dialog, 107);
-    EXPECT_EQ(kit.window(lower[1])->dialog, 111);
+    EXPECT_EQ(kit.window(lower[0])->dialog, tab_dialog_id);
+    EXPECT_EQ(kit.window(lower[1])->dialog, picture_pane_dialog_id);
     EXPECT_EQ(kit.window(lower[0])->parent, top[1]);
     EXPECT_EQ(kit.window(main)->panes, top);
     EXPECT_EQ(kit.window(top[1])->split_style, split_side_by_side);
     // The tab dialog comes with its eight pages, the first one shown.
-    for (int page : {105, 127, 122, 106, 113, 121, 123, 125}) EXPECT_TRUE(kit.is_loaded(page));
-    EXPECT_EQ(kit.dialog(107)->shown_page(), 105);
-    EXPECT_TRUE(kit.dialog(103)->visible);
+    for (int page :
+         {beams_page_id, materials_page_id, sections_page_id, supports_page_id,
+          node_springs_page_id, beam_springs_page_id, node_loads_page_id, beam_loads_page_id})
+        EXPECT_TRUE(kit.is_loaded(page));
+    EXPECT_EQ(kit.dialog(tab_dialog_id)->shown_page(), beams_page_id);
+    EXPECT_TRUE(kit.dialog(system_view_dialog_id)->visible);
 
     // Closing every window hides the pane dialogs but keeps what they hold.
     kit.close_all_windows();
     EXPECT_TRUE(kit.windows().empty());
     EXPECT_EQ(kit.current_window(), 0);
-    EXPECT_TRUE(kit.is_loaded(105));
-    EXPECT_FALSE(kit.dialog(103)->visible);
+    EXPECT_TRUE(kit.is_loaded(beams_page_id));
+    EXPECT_FALSE(kit.dialog(system_view_dialog_id)->visible);
 }
 
 TEST_F(WindowTest, StatusBarPartsTakeTextWithoutTrailingBlanks) {
@@ -64,11 +71,11 @@ TEST_F(WindowTest, StatusBarPartsTakeTextWithoutTrailingBlanks) {
 
 TEST_F(WindowTest, ScriptedEventsThenCloseRequestsThenFailure) {
     const int main = kit.open_window(39, 800, 600, 0, {}, "t");
-    presenter.push_event({event_command, main, 40003, 0});
+    presenter.push_event({event_command, main, command_new, 0});
     presenter.push_action([](Kit&) { return Event{}; });  // reports nothing
-    presenter.push_event({event_push_button, 103, 1019, 0});
-    EXPECT_EQ(kit.wait_event().value1, 40003);
-    EXPECT_EQ(kit.wait_event().value1, 1019);
+    presenter.push_event({event_push_button, system_view_dialog_id, button_refresh, 0});
+    EXPECT_EQ(kit.wait_event().value1, command_new);
+    EXPECT_EQ(kit.wait_event().value1, button_refresh);
     for (int i = 0; i < 3; ++i) {
         const Event close = kit.wait_event();
         EXPECT_EQ(close.kind, event_close_request);
@@ -79,56 +86,59 @@ TEST_F(WindowTest, ScriptedEventsThenCloseRequestsThenFailure) {
 }
 
 TEST_F(WindowTest, TabChangesReportOnlyWhenSwitchedOn) {
-    kit.load_dialog(107);
-    EXPECT_EQ(kit.user_show_page(107, 122).kind, event_none);  // not switched on yet
-    EXPECT_EQ(kit.dialog(107)->shown_page(), 122);
+    kit.load_dialog(tab_dialog_id);
+    EXPECT_EQ(kit.user_show_page(tab_dialog_id, sections_page_id).kind,
+              event_none);  // not switched on yet
+    EXPECT_EQ(kit.dialog(tab_dialog_id)->shown_page(), sections_page_id);
     kit.enable_event(event_tab_change);
-    const Event e = kit.user_show_page(107, 106);
+    const Event e = kit.user_show_page(tab_dialog_id, supports_page_id);
     EXPECT_EQ(e.kind, event_tab_change);
-    EXPECT_EQ(e.value1, 122);
-    EXPECT_EQ(e.value2, 106);
-    EXPECT_EQ(kit.user_show_page(107, 106).kind, event_none);  // already shown
-    EXPECT_EQ(kit.user_show_page(107, 999).kind, event_none);  // no such page
-    EXPECT_EQ(kit.dialog(107)->shown_page(), 106);
+    EXPECT_EQ(e.value1, sections_page_id);
+    EXPECT_EQ(e.value2, supports_page_id);
+    EXPECT_EQ(kit.user_show_page(tab_dialog_id, supports_page_id).kind,
+              event_none);                                               // already shown
+    EXPECT_EQ(kit.user_show_page(tab_dialog_id, 999).kind, event_none);  // no such page
+    EXPECT_EQ(kit.dialog(tab_dialog_id)->shown_page(), supports_page_id);
 }
 
 TEST_F(WindowTest, RangedFieldRefusesValuesFromProgramAndUser) {
-    kit.load_dialog(103);
-    kit.select_dialog(103);
-    EXPECT_EQ(kit.get_text(1119), "0.100");
-    EXPECT_DOUBLE_EQ(kit.get_double(1119), 0.1);  // the resource text is its value
+    kit.load_dialog(system_view_dialog_id);
+    kit.select_dialog(system_view_dialog_id);
+    EXPECT_EQ(kit.get_text(eps_t_field), "0.100");
+    EXPECT_DOUBLE_EQ(kit.get_double(eps_t_field), 0.1);  // the resource text is its value
     struct Case {
         double value;
         const char* text;
     } cases[] = {{0.5, "0.500"},  {0.0, "0.500"}, {-1.0, "0.500"},        {1.2, "0.500"},
                  {0.01, "0.010"}, {1.1, "1.100"}, {std::nan(""), "1.100"}};
     for (const Case& c : cases) {
-        kit.put_double(1119, c.value);
-        EXPECT_EQ(kit.get_text(1119), c.text) << c.value;
+        kit.put_double(eps_t_field, c.value);
+        EXPECT_EQ(kit.get_text(eps_t_field), c.text) << c.value;
     }
-    EXPECT_FALSE(kit.user_edit_field(103, 1119, "2"));
-    EXPECT_FALSE(kit.user_edit_field(103, 1119, "abc"));
-    EXPECT_EQ(kit.get_text(1119), "1.100");
-    EXPECT_TRUE(kit.user_edit_field(103, 1119, " 0.3 "));
-    EXPECT_DOUBLE_EQ(kit.get_double(1119), 0.3);
-    EXPECT_TRUE(kit.user_edit_field(103, 1119, "  "));  // blank: empty, reads as 0
-    EXPECT_EQ(kit.get_double(1119), 0.0);
+    EXPECT_FALSE(kit.user_edit_field(system_view_dialog_id, eps_t_field, "2"));
+    EXPECT_FALSE(kit.user_edit_field(system_view_dialog_id, eps_t_field, "abc"));
+    EXPECT_EQ(kit.get_text(eps_t_field), "1.100");
+    EXPECT_TRUE(kit.user_edit_field(system_view_dialog_id, eps_t_field, " 0.3 "));
+    EXPECT_DOUBLE_EQ(kit.get_double(eps_t_field), 0.3);
+    EXPECT_TRUE(
+        kit.user_edit_field(system_view_dialog_id, eps_t_field, "  "));  // blank: empty, reads as 0
+    EXPECT_EQ(kit.get_double(eps_t_field), 0.0);
     kit.set_empty_values(0, 0.0f, -7.0);
-    EXPECT_EQ(kit.get_double(1119), -7.0);
+    EXPECT_EQ(kit.get_double(eps_t_field), -7.0);
 }
 
 TEST_F(WindowTest, DropDownListsStartAtTheirFirstEntry) {
-    kit.load_dialog(115);
-    kit.select_dialog(115);
-    EXPECT_EQ(kit.get_choice(1125), 1);
-    kit.put_choice(1125, 2);
-    EXPECT_EQ(kit.get_choice(1125), 2);
-    for (int bad : {0, 3, -1}) kit.put_choice(1125, bad);
-    EXPECT_EQ(kit.get_choice(1125), 2);
-    kit.unload_dialog(115);
-    kit.load_dialog(115);
-    kit.select_dialog(115);
-    EXPECT_EQ(kit.get_choice(1125), 1);
+    kit.load_dialog(options_dialog_id);
+    kit.select_dialog(options_dialog_id);
+    EXPECT_EQ(kit.get_choice(help_language_field), 1);
+    kit.put_choice(help_language_field, 2);
+    EXPECT_EQ(kit.get_choice(help_language_field), 2);
+    for (int bad : {0, 3, -1}) kit.put_choice(help_language_field, bad);
+    EXPECT_EQ(kit.get_choice(help_language_field), 2);
+    kit.unload_dialog(options_dialog_id);
+    kit.load_dialog(options_dialog_id);
+    kit.select_dialog(options_dialog_id);
+    EXPECT_EQ(kit.get_choice(help_language_field), 1);
 }
 
 TEST(FileFilters, DescriptionsAndPatternsInPairs) {

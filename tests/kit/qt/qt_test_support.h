@@ -8,6 +8,7 @@
 
 #include "kit/kit.h"
 #include "kit/qt/qt_presenter.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt::testing {
 
@@ -23,8 +24,9 @@ inline QApplication& application() {
 }
 
 // The program's dialog and window numbers.
-constexpr int system_view = 103, tab_dialog = 107, picture_pane = 111;
-constexpr int main_menu = 30001, main_toolbar = 30101;
+constexpr int system_view = tarnovel::system_view_dialog_id, tab_dialog = tarnovel::tab_dialog_id,
+              picture_pane = tarnovel::picture_pane_dialog_id;
+constexpr int main_menu = tarnovel::main_menu_id, main_toolbar = tarnovel::main_toolbar_id;
 
 // A presenter and a kit with the main window, its status bar and the three panes.
 struct MainWindowKit {
