@@ -19,9 +19,12 @@
 #include "kit/qt/dialog_units.h"
 #include "kit/qt/grid_view.h"
 #include "qt_test_support.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 using testing::application;
 
@@ -73,28 +76,30 @@ TEST_P(ControlPlaces, EveryControlStandsWhereItsDialogUnitsPutIt) {
 }
 
 // The system view, the About box, the terms of use, Options and Model Status.
-INSTANTIATE_TEST_SUITE_P(Dialogs, ControlPlaces, ::testing::Values(103, 104, 119, 115, 109));
+INSTANTIATE_TEST_SUITE_P(Dialogs, ControlPlaces,
+                         ::testing::Values(system_view_dialog_id, about_dialog_id, terms_dialog_id,
+                                           options_dialog_id, model_status_dialog_id));
 
 TEST_F(DialogViewTest, ControlsShowTheirResource) {
-    const DialogView& v = show(103);
-    auto* refresh = qobject_cast<QPushButton*>(v.field_widget(1019));
+    const DialogView& v = show(system_view_dialog_id);
+    auto* refresh = qobject_cast<QPushButton*>(v.field_widget(button_refresh));
     ASSERT_NE(refresh, nullptr);
     EXPECT_TRUE(refresh->isDefault());
     EXPECT_EQ(refresh->text(), "Refresh");
-    auto* ndiv = qobject_cast<QCheckBox*>(v.field_widget(1057));
+    auto* ndiv = qobject_cast<QCheckBox*>(v.field_widget(box_ndiv_numbers));
     ASSERT_NE(ndiv, nullptr);
     EXPECT_EQ(ndiv->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     EXPECT_FALSE(ndiv->isChecked());
     EXPECT_NE(qobject_cast<QGroupBox*>(v.field_widget(1050)), nullptr);
-    auto* eps = qobject_cast<QLineEdit*>(v.field_widget(1119));
+    auto* eps = qobject_cast<QLineEdit*>(v.field_widget(eps_t_field));
     ASSERT_NE(eps, nullptr);
     EXPECT_EQ(eps->text(), "0.100");
     EXPECT_FALSE(eps->isReadOnly());
 }
 
 TEST_F(DialogViewTest, FontsColoursAndAlignmentOfTheAboutBox) {
-    const DialogView& v = show(104);
-    const DialogSpec& spec = *find_dialog_spec(104);
+    const DialogView& v = show(about_dialog_id);
+    const DialogSpec& spec = *find_dialog_spec(about_dialog_id);
     for (const FieldSpec& f : spec.fields) {
         QWidget* w = v.field_widget(f.id);
         ASSERT_NE(w, nullptr);
@@ -121,19 +126,19 @@ TEST_F(DialogViewTest, FontsColoursAndAlignmentOfTheAboutBox) {
 }
 
 TEST_F(DialogViewTest, ShowsWhatTheProgramPutIntoTheKit) {
-    DialogView& v = show(103);
-    kit.select_dialog(103);
-    kit.put_checked(1047, true);
-    kit.put_double(1119, 0.5);
+    DialogView& v = show(system_view_dialog_id);
+    kit.select_dialog(system_view_dialog_id);
+    kit.put_checked(box_support_symbols, true);
+    kit.put_double(eps_t_field, 0.5);
     v.sync();
-    EXPECT_TRUE(qobject_cast<QCheckBox*>(v.field_widget(1047))->isChecked());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(v.field_widget(1119))->text(), "0.500");
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(v.field_widget(box_support_symbols))->isChecked());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(v.field_widget(eps_t_field))->text(), "0.500");
 }
 
 TEST_F(DialogViewTest, UserEditsOfANumberFieldGoThroughTheKitsCheck) {
-    DialogView& v = show(103);
-    auto* eps = qobject_cast<QLineEdit*>(v.field_widget(1119));
-    kit.select_dialog(103);
+    DialogView& v = show(system_view_dialog_id);
+    auto* eps = qobject_cast<QLineEdit*>(v.field_widget(eps_t_field));
+    kit.select_dialog(system_view_dialog_id);
     struct Case {
         const char* typed;
         const char* shown;  // after the edit is finished
@@ -145,17 +150,17 @@ TEST_F(DialogViewTest, UserEditsOfANumberFieldGoThroughTheKitsCheck) {
         eps->setModified(true);
         v.commit_edits();
         EXPECT_EQ(eps->text(), c.shown) << c.typed;
-        EXPECT_DOUBLE_EQ(kit.get_double(1119), c.value) << c.typed;
+        EXPECT_DOUBLE_EQ(kit.get_double(eps_t_field), c.value) << c.typed;
     }
 }
 
 TEST_F(DialogViewTest, TheLtModeButtonHasItsGreenFaceSetOrNot) {
-    DialogView& v = show(117);
-    auto* lt = qobject_cast<QPushButton*>(v.field_widget(1103));
+    DialogView& v = show(results_dialog_id);
+    auto* lt = qobject_cast<QPushButton*>(v.field_widget(mode_button_LT));
     ASSERT_NE(lt, nullptr);
-    kit.select_dialog(117);
+    kit.select_dialog(results_dialog_id);
     for (int set : {1, 2, 1}) {
-        kit.put_radio_button(1103, set);
+        kit.put_radio_button(mode_button_LT, set);
         v.sync();
         EXPECT_EQ(lt->isChecked(), set == 1);
         EXPECT_EQ(lt->palette().color(QPalette::Button), QColor(0, 255, 0)) << set;
@@ -164,68 +169,68 @@ TEST_F(DialogViewTest, TheLtModeButtonHasItsGreenFaceSetOrNot) {
 }
 
 TEST_F(DialogViewTest, ThePicturePaneShrinksIntoASmallPaneAndOnlyThen) {
-    DialogView& v = show(111);
+    DialogView& v = show(picture_pane_dialog_id);
     const QSize full = v.dialog_size();
-    const QRect logo = v.field_widget(1124)->geometry();
+    const QRect logo = v.field_widget(second_logo_field)->geometry();
     const QSize small(full.width(), full.height() * 3 / 4);
     v.fit_pictures(small);
-    for (int id : {1061, 1062, 1124}) {
+    for (int id : {page_picture_field, first_logo_field, second_logo_field}) {
         const QRect r = v.field_widget(id)->geometry();
         EXPECT_TRUE(QRect(QPoint(0, 0), small).contains(r)) << id;
     }
-    EXPECT_NEAR(v.field_widget(1124)->width(), logo.width() * 0.75, 1.0);
+    EXPECT_NEAR(v.field_widget(second_logo_field)->width(), logo.width() * 0.75, 1.0);
     EXPECT_LE(v.height(), small.height());
     v.fit_pictures(full * 2);
-    EXPECT_EQ(v.field_widget(1124)->geometry(), logo);
+    EXPECT_EQ(v.field_widget(second_logo_field)->geometry(), logo);
     EXPECT_EQ(v.size(), full);
 
     // A dialog with other fields is never scaled.
-    DialogView& system = show(103);
-    const QRect field = system.field_widget(1119)->geometry();
+    DialogView& system = show(system_view_dialog_id);
+    const QRect field = system.field_widget(eps_t_field)->geometry();
     system.fit_pictures(QSize(10, 10));
-    EXPECT_EQ(system.field_widget(1119)->geometry(), field);
+    EXPECT_EQ(system.field_widget(eps_t_field)->geometry(), field);
 }
 
 TEST_F(DialogViewTest, CheckBoxesAndListsTellTheKit) {
-    DialogView& v = show(115);
-    auto* list = qobject_cast<QComboBox*>(v.field_widget(1125));
+    DialogView& v = show(options_dialog_id);
+    auto* list = qobject_cast<QComboBox*>(v.field_widget(help_language_field));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentText(), "English");
     kit.select_dialog(0);
     emit list->activated(1);                // the user picks "German"
     EXPECT_EQ(kit.current_dialog_id(), 0);  // the program's current dialog stays
-    kit.select_dialog(115);
-    EXPECT_EQ(kit.get_choice(1125), 2);
+    kit.select_dialog(options_dialog_id);
+    EXPECT_EQ(kit.get_choice(help_language_field), 2);
 
-    DialogView& system = show(103);
-    auto* points = qobject_cast<QCheckBox*>(system.field_widget(1031));
+    DialogView& system = show(system_view_dialog_id);
+    auto* points = qobject_cast<QCheckBox*>(system.field_widget(box_point_symbols));
     points->click();
-    kit.select_dialog(103);
-    EXPECT_TRUE(kit.get_checked(1031));
+    kit.select_dialog(system_view_dialog_id);
+    EXPECT_TRUE(kit.get_checked(box_point_symbols));
 }
 
 TEST_F(DialogViewTest, PushButtonsAndTheDefaultButtonReport) {
-    DialogView& v = show(103);
+    DialogView& v = show(system_view_dialog_id);
     QSignalSpy pushed(&v, &DialogView::button_pushed);
-    qobject_cast<QPushButton*>(v.field_widget(1019))->click();
+    qobject_cast<QPushButton*>(v.field_widget(button_refresh))->click();
     // Return in the field presses the default button of a dialog in a pane.
-    auto* eps = qobject_cast<QLineEdit*>(v.field_widget(1119));
+    auto* eps = qobject_cast<QLineEdit*>(v.field_widget(eps_t_field));
     QTest::keyClick(eps, Qt::Key_Return);
     ASSERT_EQ(pushed.count(), 2);
     for (const auto& args : pushed) {
-        EXPECT_EQ(args.at(0).toInt(), 103);
-        EXPECT_EQ(args.at(1).toInt(), 1019);
+        EXPECT_EQ(args.at(0).toInt(), system_view_dialog_id);
+        EXPECT_EQ(args.at(1).toInt(), button_refresh);
     }
 }
 
 TEST_F(DialogViewTest, TabDialogHoldsItsPagesInOrder) {
-    kit.load_dialog(107);
-    for (int page : find_dialog_spec(107)->pages) kit.load_dialog(page);
-    view = std::make_unique<DialogView>(kit, 107);
-    auto* tabs = qobject_cast<QTabWidget*>(view->field_widget(1002));
+    kit.load_dialog(tab_dialog_id);
+    for (int page : find_dialog_spec(tab_dialog_id)->pages) kit.load_dialog(page);
+    view = std::make_unique<DialogView>(kit, tab_dialog_id);
+    auto* tabs = qobject_cast<QTabWidget*>(view->field_widget(tab_control_id));
     ASSERT_NE(tabs, nullptr);
-    const std::vector<int>& pages = find_dialog_spec(107)->pages;
+    const std::vector<int>& pages = find_dialog_spec(tab_dialog_id)->pages;
     ASSERT_EQ(tabs->count(), static_cast<int>(pages.size()));
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_EQ(tabs->tabText(i).toStdString(), find_dialog_spec(pages[i])->caption);
@@ -235,32 +240,32 @@ TEST_F(DialogViewTest, TabDialogHoldsItsPagesInOrder) {
 }
 
 TEST_F(DialogViewTest, TabChangeByTheUserReportsTheKitsEvent) {
-    kit.load_dialog(107);
-    for (int page : find_dialog_spec(107)->pages) kit.load_dialog(page);
-    view = std::make_unique<DialogView>(kit, 107);
-    auto* tabs = qobject_cast<QTabWidget*>(view->field_widget(1002));
+    kit.load_dialog(tab_dialog_id);
+    for (int page : find_dialog_spec(tab_dialog_id)->pages) kit.load_dialog(page);
+    view = std::make_unique<DialogView>(kit, tab_dialog_id);
+    auto* tabs = qobject_cast<QTabWidget*>(view->field_widget(tab_control_id));
     QSignalSpy raised(view.get(), &DialogView::event_raised);
     tabs->setCurrentIndex(1);  // not switched on: the kit only notes the page
     EXPECT_EQ(raised.count(), 0);
-    EXPECT_EQ(kit.dialog(107)->shown_page(), 127);
+    EXPECT_EQ(kit.dialog(tab_dialog_id)->shown_page(), materials_page_id);
     kit.enable_event(event_tab_change);
     tabs->setCurrentIndex(2);
     ASSERT_EQ(raised.count(), 1);
     const auto event = raised.at(0).at(0).value<Event>();
     EXPECT_EQ(event.kind, event_tab_change);
-    EXPECT_EQ(event.window, 107);
-    EXPECT_EQ(event.value1, 127);
-    EXPECT_EQ(event.value2, 122);
+    EXPECT_EQ(event.window, tab_dialog_id);
+    EXPECT_EQ(event.value1, materials_page_id);
+    EXPECT_EQ(event.value2, sections_page_id);
     // The program choosing a page is no user's change: no event.
-    kit.dialog(107)->set_shown_page(105);
+    kit.dialog(tab_dialog_id)->set_shown_page(beams_page_id);
     view->sync();
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(raised.count(), 1);
 }
 
 TEST_F(DialogViewTest, GridColumnsTakeTheirHeadingsAndWidths) {
-    DialogView& v = show(122);
-    const GridSpec& spec = find_dialog_spec(122)->grids.front();
+    DialogView& v = show(sections_page_id);
+    const GridSpec& spec = find_dialog_spec(sections_page_id)->grids.front();
     GridView* grid = v.grid_view(spec.id);
     ASSERT_NE(grid, nullptr);
     const auto [px, py] = pixels_per_unit();
@@ -273,7 +278,7 @@ TEST_F(DialogViewTest, GridColumnsTakeTheirHeadingsAndWidths) {
         EXPECT_NEAR(grid->columnWidth(c), spec.columns[c].width * px, 1.0);
     }
     // The grid stays left of the page's push buttons.
-    EXPECT_LE(grid->geometry().right(), v.field_widget(1017)->x());
+    EXPECT_LE(grid->geometry().right(), v.field_widget(button_read_database)->x());
 }
 
 }  // namespace
