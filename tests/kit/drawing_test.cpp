@@ -8,28 +8,34 @@
 #include <string>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
 
+using namespace tarnovel;  // the numbers of the program's resources
+
 class DrawingTest : public ::testing::Test {
   protected:
     DrawingTest() {
-        kit.load_dialog(103);  // the system view: picture field 1001 of 452 x 160 units
-        kit.select_dialog(103);
-        kit.select_surface(1001);
+        // The system view's picture field, 452 x 160 dialog units.
+        kit.load_dialog(system_view_dialog_id);
+        kit.select_dialog(system_view_dialog_id);
+        kit.select_surface(system_drawing_field);
     }
-    const std::vector<DrawItem>& items() { return kit.surface(103, 1001)->items; }
+    const std::vector<DrawItem>& items() {
+        return kit.surface(system_view_dialog_id, system_drawing_field)->items;
+    }
 
     HeadlessPresenter presenter;
     Kit kit{presenter};
 };
 
 TEST_F(DrawingTest, OnlyPictureFieldsBecomeSurfaces) {
-    EXPECT_FALSE(kit.select_surface(1019));  // a push button
-    kit.draw_line(0, 0, 1, 1);               // no surface: nothing happens
+    EXPECT_FALSE(kit.select_surface(button_refresh));  // a push button
+    kit.draw_line(0, 0, 1, 1);                         // no surface: nothing happens
     EXPECT_TRUE(items().empty());
-    EXPECT_TRUE(kit.select_surface(1001));
+    EXPECT_TRUE(kit.select_surface(system_drawing_field));
     kit.draw_line(0, 0, 1, 1);
     EXPECT_EQ(items().size(), 1u);
 }
@@ -92,22 +98,22 @@ TEST_F(DrawingTest, ItemsKeepTheSettingsTheyWereDrawnWith) {
 TEST_F(DrawingTest, SettingsAreTheKitsAndOutliveADialog) {
     kit.set_colour("magenta");
     kit.set_line_width(3);
-    kit.unload_dialog(103);
-    kit.load_dialog(111);
-    kit.select_dialog(111);
-    ASSERT_TRUE(kit.select_surface(1061));
+    kit.unload_dialog(system_view_dialog_id);
+    kit.load_dialog(picture_pane_dialog_id);
+    kit.select_dialog(picture_pane_dialog_id);
+    ASSERT_TRUE(kit.select_surface(page_picture_field));
     kit.draw_line(0, 0, 1, 1);
-    const DrawItem& line = kit.surface(111, 1061)->items.at(0);
+    const DrawItem& line = kit.surface(picture_pane_dialog_id, page_picture_field)->items.at(0);
     EXPECT_EQ(line.colour, colour_by_name("magenta"));
     EXPECT_EQ(line.line_width, 3);
 }
 
 TEST_F(DrawingTest, ClearingTheWholeAreaForgetsWhatWasDrawn) {
     kit.draw_line(0, 0, 1, 1);
-    const int revision = kit.surface(103, 1001)->revision;
+    const int revision = kit.surface(system_view_dialog_id, system_drawing_field)->revision;
     kit.clear_area();
     EXPECT_TRUE(items().empty());
-    EXPECT_GT(kit.surface(103, 1001)->revision, revision);
+    EXPECT_GT(kit.surface(system_view_dialog_id, system_drawing_field)->revision, revision);
     kit.set_area(0.5f, 0, 1, 1);  // part of the field: a clear item covers it
     kit.draw_line(0, 0, 1, 1);
     kit.clear_area();

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float inf = std::numeric_limits<float>::infinity();
@@ -172,11 +175,13 @@ TEST(ScaleLabel, DecimalsAsTheStepNeedsAndExponentsForExtremes) {
 class GraphItemsTest : public ::testing::Test {
   protected:
     GraphItemsTest() {
-        kit.load_dialog(103);
-        kit.select_dialog(103);
-        kit.select_surface(1001);
+        kit.load_dialog(system_view_dialog_id);
+        kit.select_dialog(system_view_dialog_id);
+        kit.select_surface(system_drawing_field);
     }
-    const std::vector<DrawItem>& items() { return kit.surface(103, 1001)->items; }
+    const std::vector<DrawItem>& items() {
+        return kit.surface(system_view_dialog_id, system_drawing_field)->items;
+    }
     std::vector<DrawItem> curves() {
         std::vector<DrawItem> out;
         for (const DrawItem& item : items())
@@ -288,10 +293,10 @@ TEST_F(GraphItemsTest, AnEmptyOrReversedRectangleIsRefused) {
 
 TEST_F(GraphItemsTest, NothingIsDrawnWithoutASurfaceButTheSetIsUsedUp) {
     kit.start_line_graph(2, 2);
-    kit.select_surface(1019);  // a push button: no surface
+    kit.select_surface(button_refresh);  // a push button: no surface
     kit.draw_graph_set({0, 1}, {0, 1}, 2);
     EXPECT_TRUE(items().empty());
-    kit.select_surface(1001);
+    kit.select_surface(system_drawing_field);
     kit.draw_graph_set({0, 1}, {0, 1}, 2);
     ASSERT_EQ(curves().size(), 1u);
     EXPECT_EQ(curves()[0].data_set, 2);

@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "kit/headless.h"
+#include "resources/resource_ids.h"
 
 namespace kit {
 namespace {
 
+using namespace tarnovel;  // the numbers of the program's resources
+
 class ShapesTest : public ::testing::Test {
   protected:
     ShapesTest() {
-        kit.load_dialog(103);  // the system view and its picture field 1001
-        kit.select_dialog(103);
-        kit.select_surface(1001);
+        kit.load_dialog(system_view_dialog_id);  // the system view and its picture field
+        kit.select_dialog(system_view_dialog_id);
+        kit.select_surface(system_drawing_field);
     }
-    const std::vector<DrawItem>& items() { return kit.surface(103, 1001)->items; }
+    const std::vector<DrawItem>& items() {
+        return kit.surface(system_view_dialog_id, system_drawing_field)->items;
+    }
 
     HeadlessPresenter presenter;
     Kit kit{presenter};
@@ -49,11 +54,12 @@ TEST_F(ShapesTest, APolygonTakesTheCornersOfTheShorterList) {
 TEST_F(ShapesTest, TheFillStaysForLaterPolygonsAndOtherSurfaces) {
     EXPECT_EQ(kit.draw_state().fill_style, fill_outline);  // until a fill is set
     kit.set_fill(fill_hatched, 1, 1);
-    kit.load_dialog(111);  // the picture pane, another dialog with picture fields
-    kit.select_dialog(111);
-    ASSERT_TRUE(kit.select_surface(1061));
+    // The picture pane, another dialog with picture fields.
+    kit.load_dialog(picture_pane_dialog_id);
+    kit.select_dialog(picture_pane_dialog_id);
+    ASSERT_TRUE(kit.select_surface(page_picture_field));
     kit.draw_polygon({0, 1, 1}, {0, 0, 1});
-    const DrawItem& p = kit.surface(111, 1061)->items.back();
+    const DrawItem& p = kit.surface(picture_pane_dialog_id, page_picture_field)->items.back();
     EXPECT_EQ(p.fill_style, fill_hatched);
     EXPECT_EQ(p.fill_density, 1);
     EXPECT_EQ(p.fill_direction, 1);

@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "resources/resource_ids.h"
+
 namespace kit::qt {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 constexpr int pane_a = 3, pane_b = 4, main_id = 2;
 
@@ -38,7 +42,8 @@ TEST_P(EventQueueCases, KeepsOrderAndFoldsRepaintsOfOneWindow) {
 
 const Event resize_a{event_resize, pane_a}, resize_b{event_resize, pane_b};
 const Event expose_a{event_expose, pane_a};
-const Event solve{event_command, main_id, 40101}, refresh{event_push_button, 103, 1019};
+const Event solve{event_command, main_id, command_solve},
+    refresh{event_push_button, system_view_dialog_id, button_refresh};
 
 INSTANTIATE_TEST_SUITE_P(
     Queue, EventQueueCases,
@@ -63,7 +68,7 @@ TEST(EventQueue, PopOfAnEmptyQueueGivesNoEvent) {
     EXPECT_EQ(queue.pop().kind, event_none);
     queue.push(solve);
     EXPECT_EQ(queue.size(), 1u);
-    EXPECT_EQ(queue.pop().value1, 40101);
+    EXPECT_EQ(queue.pop().value1, command_solve);
     EXPECT_TRUE(queue.empty());
     EXPECT_EQ(queue.pop().kind, event_none);
 }

@@ -13,9 +13,12 @@
 #include "kit/qt/line_patterns.h"
 #include "kit/qt/picture_widget.h"
 #include "qt_test_support.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 struct PatternCase {
     int line_type;
@@ -67,12 +70,12 @@ class GraphPaintTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::application();
-        ASSERT_TRUE(kit.load_dialog(117));
-        view = std::make_unique<DialogView>(kit, 117);
-        picture = dynamic_cast<PictureWidget*>(view->field_widget(1104));
+        ASSERT_TRUE(kit.load_dialog(results_dialog_id));
+        view = std::make_unique<DialogView>(kit, results_dialog_id);
+        picture = dynamic_cast<PictureWidget*>(view->field_widget(mode_shape_field));
         ASSERT_NE(picture, nullptr);
-        kit.select_dialog(117);
-        ASSERT_TRUE(kit.select_surface(1104));
+        kit.select_dialog(results_dialog_id);
+        ASSERT_TRUE(kit.select_surface(mode_shape_field));
         kit.set_area(0, 0, 1, 1);
         kit.start_line_graph(1, 5);
         kit.set_graph_rectangle(0.1f, 0.1f, 0.95f, 0.9f);

@@ -12,14 +12,17 @@
 #include "kit/headless.h"
 #include "kit/qt/dialog_view.h"
 #include "qt_test_support.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt {
 namespace {
 
+using namespace tarnovel;  // the numbers of the program's resources
+
 using testing::application;
 
-constexpr int beams = 105, beam_grid = 1020;
-constexpr int springs = 113, spring_grid = 1025;
+constexpr int beams = beams_page_id, beam_grid = beams_grid_id;
+constexpr int springs = node_springs_page_id, spring_grid = node_springs_grid_id;
 
 class GridViewTest : public ::testing::Test {
   protected:

@@ -14,9 +14,12 @@
 #include "kit/qt/menus.h"
 #include "kit/qt/pane_widget.h"
 #include "qt_test_support.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 class MainWindowTest : public ::testing::Test, protected testing::MainWindowKit {
   protected:
@@ -139,15 +142,15 @@ TEST_F(MainWindowTest, ClosingEveryWindowClosesTheMainWindow) {
 
 TEST_F(MainWindowTest, FieldPixelsAreThoseOfTheWidget) {
     DialogView* system = presenter.view(testing::system_view);
-    QWidget* surface = system->field_widget(1001);
-    const PixelSize size = presenter.field_pixels(kit, testing::system_view, 1001);
+    QWidget* surface = system->field_widget(system_drawing_field);
+    const PixelSize size = presenter.field_pixels(kit, testing::system_view, system_drawing_field);
     EXPECT_EQ(size.width, surface->width());
     EXPECT_EQ(size.height, surface->height());
     // A dialog not shown: where its dialog units will put the field.
-    const PixelSize about = presenter.field_pixels(kit, 104, 1120);
-    const DialogUnits units = dialog_units(*find_dialog_spec(104));
+    const PixelSize about = presenter.field_pixels(kit, about_dialog_id, 1120);
+    const DialogUnits units = dialog_units(*find_dialog_spec(about_dialog_id));
     EXPECT_EQ(about.width, units.rect(16, 8, 152, 19).width());
-    EXPECT_EQ(presenter.field_pixels(kit, 104, 9999).width, 0);
+    EXPECT_EQ(presenter.field_pixels(kit, about_dialog_id, 9999).width, 0);
 }
 
 }  // namespace

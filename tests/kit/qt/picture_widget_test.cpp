@@ -11,13 +11,16 @@
 #include "kit/headless.h"
 #include "kit/qt/dialog_view.h"
 #include "qt_test_support.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt {
 namespace {
 
+using namespace tarnovel;  // the numbers of the program's resources
+
 using testing::application;
 
-constexpr int system_view = 103, surface_field = 1001;
+constexpr int system_view = system_view_dialog_id, surface_field = system_drawing_field;
 
 bool dark(QRgb c) {
     return qGray(c) < 100;

@@ -20,14 +20,17 @@
 #include "kit/qt/main_window.h"
 #include "kit/qt/pane_widget.h"
 #include "qt_test_support.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt {
 namespace {
 
-constexpr int open_command = 40004, solve_command = 40101;
-constexpr int refresh_button = 1019, eps_field = 1119;
-constexpr int beams = 105, beam_grid = 1020;
-constexpr int terms = 119;
+using namespace tarnovel;  // the numbers of the program's resources
+
+constexpr int open_command = command_open, solve_command = command_solve;
+constexpr int refresh_button = button_refresh, eps_field = eps_t_field;
+constexpr int beams = beams_page_id, beam_grid = beams_grid_id;
+constexpr int terms = terms_dialog_id;
 
 class PresenterEventsTest : public ::testing::Test, protected testing::MainWindowKit {
   protected:
@@ -113,11 +116,11 @@ TEST_F(PresenterEventsTest, AnEditStillOpenIsTakenBeforeTheCommand) {
 
 TEST_F(PresenterEventsTest, ATabChangeArrivesWhenSwitchedOn) {
     kit.enable_event(event_tab_change);
-    auto* tabs = field<QTabWidget>(testing::tab_dialog, 1002);
+    auto* tabs = field<QTabWidget>(testing::tab_dialog, tab_control_id);
     ASSERT_NE(tabs, nullptr);
     const QPoint third = tabs->tabBar()->tabRect(2).center();
     expect_event(wait_after([&] { QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, third); }),
-                 event_tab_change, testing::tab_dialog, 105, 122);
+                 event_tab_change, testing::tab_dialog, beams_page_id, sections_page_id);
 }
 
 TEST_F(PresenterEventsTest, ResizingTheWindowReportsEachChangedPaneOnce) {
@@ -162,7 +165,7 @@ TEST_F(PresenterEventsTest, RestoredFromMinimisedEveryPaneIsExposed) {
 
 TEST_F(PresenterEventsTest, DrawingIntoAPaneIsNoEvent) {
     kit.select_dialog(testing::system_view);
-    ASSERT_TRUE(kit.select_surface(1001));
+    ASSERT_TRUE(kit.select_surface(system_drawing_field));
     kit.draw_line(0, 0, 1, 1);
     kit.set_status_text(1, "model.inp");
     presenter.pause(kit, 30);
@@ -172,13 +175,13 @@ TEST_F(PresenterEventsTest, DrawingIntoAPaneIsNoEvent) {
 
 TEST_F(PresenterEventsTest, WidgetsShowTheKitWhileABoxAsks) {
     kit.select_dialog(testing::system_view);
-    kit.put_checked(1051, true);
+    kit.put_checked(box_point_springs, true);
     kit.select_dialog(beams);
     kit.grid_put_integer(beam_grid, 1, 1, 1);
     bool checked = false;
     QString cell;
     QTimer::singleShot(0, window, [&] {
-        checked = field<QCheckBox>(testing::system_view, 1051)->isChecked();
+        checked = field<QCheckBox>(testing::system_view, box_point_springs)->isChecked();
         GridView* grid = presenter.view(beams)->grid_view(beam_grid);
         cell = grid->model()->index(0, 0).data().toString().trimmed();
         QApplication::activeModalWidget()->close();

@@ -11,11 +11,15 @@
 #include "kit/qt/dialog_view.h"
 #include "kit/qt/picture_widget.h"
 #include "qt_test_support.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt {
 namespace {
 
-constexpr int plot_section = 116, drawing = 1058, section_list = 1059;
+using namespace tarnovel;  // the numbers of the program's resources
+
+constexpr int plot_section = plot_section_dialog_id, drawing = section_drawing_field,
+              section_list = section_list_field;
 
 bool inked(QRgb c) {
     return qGray(c) < 200;

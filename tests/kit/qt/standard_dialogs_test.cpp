@@ -12,9 +12,12 @@
 #include "kit/qt/dialog_window.h"
 #include "kit/qt/native_dialogs.h"
 #include "qt_test_support.h"
+#include "resources/resource_ids.h"
 
 namespace kit::qt {
 namespace {
+
+using namespace tarnovel;  // the numbers of the program's resources
 
 using testing::application;
 
@@ -98,39 +101,39 @@ class ModalDialogTest : public ::testing::Test {
 };
 
 TEST_F(ModalDialogTest, ReturnsThePushButtonThatClosedIt) {
-    ASSERT_TRUE(kit.load_dialog(115));
+    ASSERT_TRUE(kit.load_dialog(options_dialog_id));
     when_modal_is_up([](QWidget* modal) {
         auto* window = qobject_cast<DialogWindow*>(modal);
         ASSERT_NE(window, nullptr);
         qobject_cast<QPushButton*>(window->view()->field_widget(2))->click();
     });
-    EXPECT_EQ(kit.show_modal(115), 2);
+    EXPECT_EQ(kit.show_modal(options_dialog_id), 2);
     // Return presses the default button, OK.
     when_modal_is_up([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    EXPECT_EQ(kit.show_modal(115), 1);
+    EXPECT_EQ(kit.show_modal(options_dialog_id), 1);
     // The close box and Escape close it without a button.
     when_modal_is_up([](QWidget* modal) { modal->close(); });
-    EXPECT_EQ(kit.show_modal(115), 0);
+    EXPECT_EQ(kit.show_modal(options_dialog_id), 0);
     when_modal_is_up([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    EXPECT_EQ(kit.show_modal(115), 0);
+    EXPECT_EQ(kit.show_modal(options_dialog_id), 0);
 }
 
 TEST_F(ModalDialogTest, ShowsTheKitsValuesAndItsOwnCaption) {
-    ASSERT_TRUE(kit.load_dialog(104));
-    kit.select_dialog(104);
-    kit.put_text(1126, "1.20 - 20140621");
+    ASSERT_TRUE(kit.load_dialog(about_dialog_id));
+    kit.select_dialog(about_dialog_id);
+    kit.put_text(about_version_field, "1.20 - 20140621");
     when_modal_is_up([](QWidget* modal) {
         auto* window = qobject_cast<DialogWindow*>(modal);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowTitle(), "About Tarnovel");
-        auto* version = qobject_cast<QLineEdit*>(window->view()->field_widget(1126));
+        auto* version = qobject_cast<QLineEdit*>(window->view()->field_widget(about_version_field));
         ASSERT_NE(version, nullptr);
         EXPECT_EQ(version->text(), "1.20 - 20140621");
         // No close box on the About dialog.
         EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
         qobject_cast<QPushButton*>(window->view()->field_widget(1))->click();
     });
-    EXPECT_EQ(kit.show_modal(104), 1);
+    EXPECT_EQ(kit.show_modal(about_dialog_id), 1);
 }
 
 struct FilterCase {
