@@ -85,7 +85,8 @@ answer_boxes() {
 terms="$(window "Tarnovel Terms of Use" 20)"
 [ -n "$terms" ] || { echo "the terms of use never showed" >&2; exit 1; }
 press "$terms" Return
-main="$(window "Program Tarnovel 1.20" 10)"
+# The title ends with the version, which the build sets.
+main="$(window "Program Tarnovel [0-9.]+" 10)"
 [ -n "$main" ] || { echo "the main window never showed" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$main")"  # X, Y of the window's inside
 
