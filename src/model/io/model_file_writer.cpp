@@ -1,6 +1,8 @@
 #include "model/io/model_file_writer.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "model/check_model.h"
 #include "model/fortran_format.h"
@@ -14,11 +16,38 @@ namespace {
 
 using namespace model_file;
 
+// Whether the reader would take the name written bare for something else than its text: a
+// quoted text (that may run on to the end of the file), a separator or the end of the
+// record (a comma or a slash; a comma after the blank before it is taken for the separator,
+// and what follows is read as the name), or a repeat count k*.
+bool read_as_other_than_text(std::string_view name) {
+    if (name.empty()) return false;
+    if (std::string_view("'\",/").find(name.front()) != std::string_view::npos) return true;
+    std::size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+    return digits > 0 && digits < name.size() && name[digits] == '*';
+}
+
+// Names are written bare, so a name with a blank comes back as its first word. A name that
+// the reader would not take for text at all is written in apostrophes (a doubled one inside
+// stands for one): the file then opens again and gives the name back whole. Such a name is
+// the last value of its record, so a quoted form longer than the field harms no column.
 std::string section_name_field(InputTables tables, const TableInfo& table, const Field& field,
                                int row) {
     const std::string name = tables.get_text(table, field.column, row, field.width);
     if (trimmed_length(name) == 0) return format_text_field(blank_name, field.width);
-    return format_text_field(name, field.width);
+    // The reader skips the blanks before a value; so does the test for quoting.
+    const std::size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos || !read_as_other_than_text(name.substr(first)))
+        return format_text_field(name, field.width);
+    const std::size_t last = name.find_last_not_of(' ');
+    std::string quoted = "'";
+    for (char c : std::string_view(name).substr(first, last + 1 - first)) {
+        if (c == '\'') quoted += c;
+        quoted += c;
+    }
+    quoted += '\'';
+    return format_text_field(quoted, std::max<int>(field.width, static_cast<int>(quoted.size())));
 }
 
 std::string number_field(InputTables tables, const TableInfo& table, const Field& field, int row,

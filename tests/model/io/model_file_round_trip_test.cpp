@@ -125,10 +125,24 @@ TEST_F(ModelFileRoundTrip, SectionNames) {
     const struct {
         const char* typed;
         const char* read;
-    } cases[] = {{"", "NoName"},       {"   ", "NoName"},
-                 {"IPE300", "IPE300"}, {"  IPE300", "IPE300"},
-                 {"HE 200 A", "HE"},   {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},
-                 {"NoName", "NoName"}};
+    } cases[] = {{"", "NoName"},
+                 {"   ", "NoName"},
+                 {"IPE300", "IPE300"},
+                 {"  IPE300", "IPE300"},
+                 {"HE 200 A", "HE"},
+                 {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},
+                 {"NoName", "NoName"},
+                 // Names the reader would take for a quoted text or a repeat count.
+                 {"\"HEA 200", "\"HEA 200"},
+                 {"'IPE", "'IPE"},
+                 {" 'a'b'", "'a'b'"},
+                 {"0*x", "0*x"},
+                 {"3*IPE 300", "3*IPE 300"},
+                 {"'ABCDEFGHIJKLMN", "'ABCDEFGHIJKLMN"},
+                 {",\"HEA 200", ",\"HEA 200"},
+                 {"/IPE", "/IPE"},
+                 {"IPE'300", "IPE'300"},
+                 {"12", "12"}};
     for (const auto& c : cases) {
         new_model(tables, model);
         put_simple_model();

@@ -135,6 +135,23 @@ TEST_F(ModelFileWriter, BlankAndLongNames) {
     EXPECT_EQ(lines.at(11).substr(53), "  IPE200       ");
 }
 
+// A name that begins like a quoted text, a separator or a repeat count goes in apostrophes; the
+// field grows where the quoted name needs more than its 15 characters.
+TEST_F(ModelFileWriter, NamesTheReaderWouldNotTakeForTextAreQuoted) {
+    const char* names[] = {"\"HEA 200", "it's", "'ABCDEFGHIJKLMN", "2*IPE", "IPE'300", ",x"};
+    for (int row = 1; row <= 6; ++row) {
+        put_row(section_table, row, {double(row), nan, 100, 8, 200, 6, 100, 8, 0});
+        put_name(row, names[row - 1]);
+    }
+    const std::vector<std::string> lines = lines_of(write_to_string());
+    EXPECT_EQ(lines.at(9).substr(53), "'\"HEA 200'     ");
+    EXPECT_EQ(lines.at(10).substr(53), "it's           ");
+    EXPECT_EQ(lines.at(11).substr(53), "'''ABCDEFGHIJKLMN'");
+    EXPECT_EQ(lines.at(12).substr(53), "'2*IPE'        ");
+    EXPECT_EQ(lines.at(13).substr(53), "IPE'300        ");
+    EXPECT_EQ(lines.at(14).substr(53), "',x'           ");
+}
+
 TEST_F(ModelFileWriter, TooWideValuesAreAsterisksToTheWriterAloneSaveRefusesThemFirst) {
     put_row(beam_table, 1, {1000, 1e10, -100, 5});
     put_row(section_table, 1, {1, nan, 10000.0, 10.0, -1000.0, 7.0, 9999.94, 10.0, 0.0});
