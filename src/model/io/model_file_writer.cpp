@@ -36,13 +36,14 @@ std::string section_name_field(InputTables tables, const TableInfo& table, const
                                int row) {
     const std::string name = tables.get_text(table, field.column, row, field.width);
     if (trimmed_length(name) == 0) return format_text_field(blank_name, field.width);
-    // The reader skips the blanks before a value; so does the test for quoting.
-    const std::size_t first = name.find_first_not_of(" \t");
-    if (first == std::string::npos || !read_as_other_than_text(name.substr(first)))
-        return format_text_field(name, field.width);
-    const std::size_t last = name.find_last_not_of(' ');
+    // The reader skips the blanks before a value; so does the test for quoting. The name is
+    // not blank here, so first and last exist.
+    const std::string_view text(name);
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (!read_as_other_than_text(text.substr(first))) return format_text_field(name, field.width);
+    const std::size_t last = text.find_last_not_of(' ');
     std::string quoted = "'";
-    for (char c : std::string_view(name).substr(first, last + 1 - first)) {
+    for (char c : text.substr(first, last + 1 - first)) {
         if (c == '\'') quoted += c;
         quoted += c;
     }
