@@ -46,6 +46,7 @@ bool run_command(Program& program, int command) {
             run_check(program, check_mode_verify);
             break;
         case command_new:
+            forget_save_target(program);
             new_model(kit_input_tables(program.kit), program.model);
             break;
         case command_open:

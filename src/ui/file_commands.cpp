@@ -55,29 +55,45 @@ void open_model_file(Program& program) {
     new_model(kit_input_tables(kit), program.model);
     kit.select_window(program.main_window_id);
     kit.set_status_text(1, bare_file_name(program.open_file_name));
-    program.open_file_whole = model_file_io(kit, kit_input_tables(kit), program.model,
-                                            file_mode_read, file_context(program));
+    const bool whole = model_file_io(kit, kit_input_tables(kit), program.model, file_mode_read,
+                                     file_context(program));
+    // The tables hold only part of a file that could not be read completely; written back
+    // unasked they would replace the whole of it. Save asks for the name then, the opened
+    // file offered.
+    program.save_target = whole ? program.open_file_name : std::string();
+    if (!whole) program.save_file_name = program.open_file_name;
     draw_system_view(program);
 }
 
+void forget_save_target(Program& program) {
+    program.save_target.clear();
+    program.kit.select_window(program.main_window_id);
+    program.kit.set_status_text(1, "");
+}
+
 void save_model_file(Program& program) {
-    program.save_file_name = program.open_file_name;
-    // The tables hold only part of a file that could not be read completely; written back
-    // unasked they would replace the whole of it. The user names the file then, the opened
-    // one offered.
-    if (trimmed_length(program.save_file_name) != 0 && program.open_file_whole)
-        write_model_file(program);
-    else
+    if (trimmed_length(program.save_target) == 0) {
         save_model_file_as(program);
+        return;
+    }
+    program.save_file_name = program.save_target;
+    write_model_file(program);
 }
 
 void save_model_file_as(Program& program) {
     kit::Kit& kit = program.kit;
     kit.select_file(save_filters, save_flags, program.save_file_name, "Select File To Save");
     if (kit.last_file_dialog_answer() != 1) return;
-    // The user chose to write over the opened file: it now holds what the tables hold.
-    if (write_model_file(program) && program.save_file_name == program.open_file_name)
-        program.open_file_whole = true;
+    // The file the user has just named is the one Save writes from now on; the file before
+    // it may be one the user saved this copy to keep as it was. When it could not be
+    // written, Save asks again (offering it).
+    if (!write_model_file(program)) {
+        program.save_target.clear();
+        return;
+    }
+    program.save_target = program.save_file_name;
+    kit.select_window(program.main_window_id);
+    kit.set_status_text(1, bare_file_name(program.save_file_name));
 }
 
 }  // namespace tarnovel

@@ -13,15 +13,20 @@ std::string bare_file_name(const std::string& path);
 
 // Asks for a model file and reads it into the emptied model; after OK the bare file name
 // goes into the status bar and the system view is drawn again, also when reading failed. A
+// file read completely becomes the one Save writes; after an incomplete read Save asks. A
 // cancelled dialog changes nothing.
 void open_model_file(Program& program);
 
-// Writes the tables to the file last opened; before any Open, and after an Open whose file
-// was not read completely, as Save As.
+// For New: the model on screen then belongs to no file. Save asks for the name, and the
+// status bar names no file.
+void forget_save_target(Program& program);
+
+// Writes the tables to the file last opened or last saved as, whichever came later
+// (Program::save_target); without one, as Save As.
 void save_model_file(Program& program);
 
 // Asks for the file to write and writes the tables to it; Cancel writes nothing. The file
-// last opened stays the one that Save writes; written over, it is whole again for Save.
+// written becomes the one Save writes, and the status bar names it.
 void save_model_file_as(Program& program);
 
 }  // namespace tarnovel

@@ -29,8 +29,11 @@ struct Program {
     std::string start_dir;                              // trimmed; "" when it could not be taken
     std::string open_file_name;                         // trailing blanks are not part of a name
     std::string save_file_name;
-    // False after an Open that did not read its file completely: Save then asks for the name.
-    bool open_file_whole = false;
+    // The file that Save writes without asking: the file last opened or last saved as,
+    // whichever came later. Blank before either, after New, after an Open that did not read
+    // its file completely and after a Save As that did not write its file: Save then asks
+    // for the name, as Save As does.
+    std::string save_target;
 
     int main_window_id = 0;
     int system_pane_id = 0;

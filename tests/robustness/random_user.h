@@ -45,8 +45,7 @@ class RandomUser : public kit::HeadlessPresenter {
     // cannot see it.
     void begin_session(const Model* model) {
         model_ = model;
-        open_file_name_.clear();
-        open_file_whole_ = false;
+        save_target_.clear();
         system_view_revision_.reset();
         closing_attempts_ = 0;
         results_were_shown_ = false;
@@ -103,12 +102,12 @@ class RandomUser : public kit::HeadlessPresenter {
     std::optional<int> system_view_revision_;
     int closing_attempts_ = 0;
     bool results_were_shown_ = false;
-    std::string open_file_name_;  // as the program keeps it: Open's last chosen file
-    // As the program keeps it: Open read that file completely, or a save wrote over it since;
-    // Save asks for the name otherwise.
-    bool open_file_whole_ = false;
-    bool step_opens_ = false;            // the step's file dialog chose a file to open
-    bool step_saves_over_open_ = false;  // ... or chose the opened file to save to
+    // As the program keeps it: the file last opened completely or last saved as, whichever
+    // came later, which Save writes without asking; "" when Save asks for the name.
+    std::string save_target_;
+    std::string step_file_;       // the file the step's file dialog chose, to open or save
+    bool step_opens_ = false;     // the step's file dialog chose a file to open
+    bool step_saves_as_ = false;  // ... or a file to save to
     std::optional<PendingSave> pending_save_;
     std::string solved_tables_;  // the tables of the last solve, as a model file
 };
@@ -149,8 +148,9 @@ inline void RandomUser::start_step(const std::string& what) {
     step_what_ = what;
     step_boxes_ = 0;
     file_error_boxes_ = 0;
+    step_file_.clear();
     step_opens_ = false;
-    step_saves_over_open_ = false;
+    step_saves_as_ = false;
     in_step_ = true;
     ++steps_done_;
     if (settings_.trace) std::fprintf(stderr, "step %d: %s\n", steps_done_, what.c_str());
@@ -173,8 +173,7 @@ inline void RandomUser::finish_step(kit::Kit& kit) {
             if (!copy.empty()) fail("after a drawing the arrays are no copy of the tables", copy);
         }
     }
-    if (step_opens_) open_file_whole_ = file_error_boxes_ == 0;
-    if (step_saves_over_open_ && file_error_boxes_ == 0) open_file_whole_ = true;
+    if (step_opens_ || step_saves_as_) save_target_ = file_error_boxes_ == 0 ? step_file_ : "";
     Problems saved;
     check_saved_file(kit, saved);
     if (!saved.empty()) fail("the saved file differs from the tables", saved);
@@ -224,9 +223,10 @@ inline kit::Event RandomUser::wait_event(kit::Kit& kit) {
         UserContext context{kit, random_, files_, model_};
         Move move = next_move(context);
         if (move.event.kind == kit::event_command && waiting_dialog(kit) == 0) {
-            // Save writes the file last opened without a dialog, when it was read whole.
-            if (move.event.value1 == command_save && !open_file_name_.empty() && open_file_whole_)
-                expect_save(open_file_name_);
+            // Save writes the file last opened or saved as without a dialog; after New it asks.
+            if (move.event.value1 == command_save && !save_target_.empty())
+                expect_save(save_target_);
+            if (move.event.value1 == command_new) save_target_.clear();
             if (move.event.value1 == solve_command) {
                 const double limit =
                     model_ != nullptr ? model_->eps_t_limit
@@ -243,8 +243,10 @@ inline kit::Event RandomUser::wait_event(kit::Kit& kit) {
 inline kit::Answer RandomUser::message_box(const kit::MessageBox& box) {
     if (++step_boxes_ > boxes_per_step) fail("message boxes without end", {box.text});
     // The boxes after which a file read is incomplete or a file save did not happen.
-    for (const char* failure : {"Error when opening or reading file:", "Error Obsolete Data file:",
-                                "Value too wide for the model file:"})
+    for (const char* failure :
+         {"Error when opening or reading file:", "Error Obsolete Data file:",
+          "Value too wide for the model file:", "Value lost in the model file:",
+          "Value changed by the model file:"})
         if (box.text.rfind(failure, 0) == 0) ++file_error_boxes_;
     if (settings_.trace)
         std::fprintf(stderr, "  box %s: %s\n", box.caption.c_str(), box.text.c_str());
@@ -283,11 +285,11 @@ inline std::optional<std::string> RandomUser::select_file(kit::Kit& kit,
     std::optional<std::string> answer =
         save ? files_.save_answer(random_) : files_.open_answer(random_);
     if (answer) {
+        step_file_ = chosen_name(*answer);
         if (save) {
-            expect_save(chosen_name(*answer));
-            step_saves_over_open_ = chosen_name(*answer) == open_file_name_;
+            expect_save(step_file_);
+            step_saves_as_ = true;
         } else {
-            open_file_name_ = chosen_name(*answer);
             step_opens_ = true;
         }
     }

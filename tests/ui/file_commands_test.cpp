@@ -204,49 +204,176 @@ TEST_F(FileCommandsTest, SaveBeforeAnyOpenWritesTheChosenFile) {
     EXPECT_EQ(file_text(dir / "new.inp").substr(0, 10), "TARNOVEL\r\n");
 }
 
-TEST_F(FileCommandsTest, OpenASaveAsBSaveWritesA) {
+// After Save As to B, Save wrote A again: a user who saved a copy to keep A as it was lost
+// A at the next Save. Save now writes the file last opened or saved as, whichever came
+// later, and the status bar names it.
+TEST_F(FileCommandsTest, OpenASaveAsBSaveWritesBAndTheStatusBarNamesB) {
     const fs::path a = copy_model("single_span_udl.inp", "a.inp");
+    const std::string a_before = file_text(a);
     open_model(a);
-    probe([&](kit::Kit&) { fs::remove(a); });
     presenter.answer_next_file_dialog(in_dir("b.inp"));
     command(command_save_as);
-    probe([&](kit::Kit&) {
-        EXPECT_TRUE(fs::exists(dir / "b.inp"));
-        EXPECT_FALSE(fs::exists(a));
-    });
-    expect_status("a.inp");
+    expect_status("b.inp");
+    probe([&](kit::Kit&) { fs::remove(dir / "b.inp"); });
     command(command_save);
     EXPECT_EQ(run(), 0);
-    ASSERT_TRUE(fs::exists(a));
-    EXPECT_NE(file_text(a).find("IPE300"), std::string::npos);
+    EXPECT_EQ(file_text(a), a_before);
+    EXPECT_NE(file_text(dir / "b.inp").find("IPE300"), std::string::npos);
     // Save As offered no name before; Save asked nothing.
     ASSERT_EQ(presenter.file_requests.size(), 2u);
     EXPECT_EQ(presenter.file_requests[1].initial_name, "");
 }
 
-TEST_F(FileCommandsTest, OpenANewSaveWritesTheEmptiedModelToA) {
+// After New, Save wrote the emptied model over the file last opened, unasked. Save now asks
+// as Save As does, and the status bar no longer names that file.
+TEST_F(FileCommandsTest, OpenANewSaveAsksAndLeavesA) {
     const fs::path a = copy_model("single_span_udl.inp", "a.inp");
+    const std::string a_before = file_text(a);
     open_model(a);
     command(command_new);
+    expect_status("");
+    presenter.answer_next_file_dialog(std::nullopt);
     command(command_save);
+    probe([&](kit::Kit&) { EXPECT_EQ(file_text(a), a_before); });
+    presenter.answer_next_file_dialog(in_dir("new.inp"));
+    command(command_save);
+    expect_status("new.inp");
+    probe([&](kit::Kit&) { fs::remove(dir / "new.inp"); });
+    command(command_save);  // the file just named, unasked
     EXPECT_EQ(run(), 0);
-    const std::string text = file_text(a);
-    EXPECT_NE(text.find("*BEAMS\r\n   0\r\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("IPE300"), std::string::npos);
-    EXPECT_EQ(presenter.file_requests.size(), 1u);
+    EXPECT_EQ(file_text(a), a_before);
+    EXPECT_NE(file_text(dir / "new.inp").find("*BEAMS\r\n   0\r\n"), std::string::npos);
+    ASSERT_EQ(presenter.file_requests.size(), 3u);  // Open and the two Saves that asked
+    for (int i : {1, 2}) {
+        EXPECT_EQ(presenter.file_requests[i].title, "Select File To Save") << i;
+        EXPECT_EQ(presenter.file_requests[i].flags, 43) << i;  // the overwrite question included
+    }
 }
 
-TEST_F(FileCommandsTest, SaveAsOffersTheNameLastSavedAndKeepsTheStatusBar) {
+TEST_F(FileCommandsTest, SaveAsOffersTheNameLastSavedAndTheStatusBarNamesIt) {
     open_model(copy_model("single_span_udl.inp", "a.inp"));
     presenter.answer_next_file_dialog(in_dir("b.inp"));
     command(command_save_as);
     presenter.answer_next_file_dialog(std::nullopt);
     command(command_save_as);
-    expect_status("a.inp");
+    expect_status("b.inp");
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(presenter.file_requests.size(), 3u);
     EXPECT_EQ(presenter.file_requests[2].initial_name, in_dir("b.inp"));
 }
+
+// Which file Save writes after each sequence of Open, New and Save As: the file last opened
+// completely or saved as, whichever came later; after New, an incomplete Open or a Save As
+// that wrote nothing it asks. A cancelled dialog changes nothing.
+enum class Step {
+    open_a,
+    open_broken,
+    open_cancelled,
+    press_new,
+    save_as_b,
+    save_as_cancelled,
+    save_as_refused
+};
+
+struct SaveTargetCase {
+    const char* name;
+    std::vector<Step> steps;
+    const char* writes;  // the file the last Save writes unasked; nullptr when it asks
+    const char* status;  // status-bar part 1 before that Save
+};
+
+void PrintTo(const SaveTargetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SaveTarget : public FileCommandsTest, public ::testing::WithParamInterface<SaveTargetCase> {};
+
+TEST_P(SaveTarget, SaveWritesTheFileLastOpenedOrSavedAsOrAsks) {
+    const SaveTargetCase& c = GetParam();
+    const fs::path a = copy_model("single_span_udl.inp", "a.inp");
+    const fs::path broken = copy_model("model_files/letter_in_point_spring.inp", "broken.inp");
+    fs::create_directories(dir / "locked");
+    fs::permissions(dir / "locked",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    for (Step step : c.steps) {
+        switch (step) {
+            case Step::open_a:
+                open_model(a);
+                break;
+            case Step::open_broken:
+                open_model(broken);
+                break;
+            case Step::open_cancelled:
+                presenter.answer_next_file_dialog(std::nullopt);
+                command(command_open);
+                break;
+            case Step::press_new:
+                command(command_new);
+                break;
+            case Step::save_as_b:
+                presenter.answer_next_file_dialog(in_dir("b.inp"));
+                command(command_save_as);
+                break;
+            case Step::save_as_cancelled:
+                presenter.answer_next_file_dialog(std::nullopt);
+                command(command_save_as);
+                break;
+            case Step::save_as_refused:  // a directory that takes no files
+                presenter.answer_next_file_dialog(in_dir("locked/c.inp"));
+                command(command_save_as);
+                break;
+        }
+    }
+    expect_status(c.status);
+    // Every file there is says "untouched" before the last Save, which is not answered.
+    const std::vector<fs::path> files = {a, broken, dir / "b.inp", dir / "locked" / "c.inp"};
+    std::size_t requests = 0;
+    probe([&](kit::Kit&) {
+        for (const fs::path& file : files)
+            if (fs::exists(file)) std::ofstream(file, std::ios::binary) << "untouched";
+        requests = presenter.file_requests.size();
+    });
+    command(command_save);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(presenter.file_requests.size(), requests + (c.writes == nullptr ? 1 : 0));
+    if (c.writes == nullptr) {
+        EXPECT_EQ(presenter.file_requests.back().title, "Select File To Save");
+    }
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        const bool written = c.writes != nullptr && file == dir / c.writes;
+        if (written) {
+            EXPECT_EQ(file_text(file).substr(0, 10), "TARNOVEL\r\n");
+        } else if (fs::exists(file)) {
+            EXPECT_EQ(file_text(file), "untouched");
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "locked" / "c.inp"));
+}
+
+using enum Step;
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SaveTarget,
+    ::testing::Values(
+        SaveTargetCase{"NothingYet", {}, nullptr, ""},
+        SaveTargetCase{"OpenA", {open_a}, "a.inp", "a.inp"},
+        SaveTargetCase{"OpenACancelledOpen", {open_a, open_cancelled}, "a.inp", "a.inp"},
+        SaveTargetCase{"OpenANew", {open_a, press_new}, nullptr, ""},
+        SaveTargetCase{"OpenANewOpenA", {open_a, press_new, open_a}, "a.inp", "a.inp"},
+        SaveTargetCase{"OpenASaveAsB", {open_a, save_as_b}, "b.inp", "b.inp"},
+        SaveTargetCase{"OpenASaveAsBOpenA", {open_a, save_as_b, open_a}, "a.inp", "a.inp"},
+        SaveTargetCase{"OpenASaveAsBNew", {open_a, save_as_b, press_new}, nullptr, ""},
+        SaveTargetCase{"OpenASaveAsCancelled", {open_a, save_as_cancelled}, "a.inp", "a.inp"},
+        SaveTargetCase{"OpenASaveAsRefused", {open_a, save_as_refused}, nullptr, "a.inp"},
+        SaveTargetCase{
+            "OpenASaveAsBSaveAsRefused", {open_a, save_as_b, save_as_refused}, nullptr, "b.inp"},
+        SaveTargetCase{"NewSaveAsB", {press_new, save_as_b}, "b.inp", "b.inp"},
+        SaveTargetCase{"OpenBroken", {open_broken}, nullptr, "broken.inp"},
+        SaveTargetCase{"OpenBrokenSaveAsB", {open_broken, save_as_b}, "b.inp", "b.inp"},
+        SaveTargetCase{"OpenAOpenBroken", {open_a, open_broken}, nullptr, "broken.inp"},
+        SaveTargetCase{"OpenBrokenOpenA", {open_broken, open_a}, "a.inp", "a.inp"}),
+    [](const ::testing::TestParamInfo<SaveTargetCase>& info) { return info.param.name; });
 
 // A file read only up to a bad record (a letter in the first point spring of a 20-beam model)
 // was written back by Save with everything after that record gone. Save now asks as Save As
@@ -259,27 +386,31 @@ TEST_F(FileCommandsTest, SaveAfterAnIncompleteOpenAsksAndLeavesTheFileUntilNamed
     presenter.answer_next_file_dialog(std::nullopt);
     command(command_save);
     probe([&](kit::Kit&) { EXPECT_EQ(file_text(broken), before); });
-    // Save As to another file leaves the opened one unread-whole: Save still asks.
+    // Save As to another file makes that file the one Save writes; the opened one stays.
     presenter.answer_next_file_dialog(in_dir("copy.inp"));
     command(command_save_as);
-    presenter.answer_next_file_dialog(std::nullopt);
+    probe([&](kit::Kit&) { fs::remove(dir / "copy.inp"); });
     command(command_save);
-    probe([&](kit::Kit&) { EXPECT_EQ(file_text(broken), before); });
+    probe([&](kit::Kit&) {
+        EXPECT_EQ(file_text(broken), before);
+        EXPECT_TRUE(fs::exists(dir / "copy.inp"));
+    });
     // The user names the opened file itself: it is written, and from then on Save writes it.
+    open_model(broken);
     presenter.answer_next_file_dialog(broken.string());
     command(command_save);
     probe([&](kit::Kit&) { EXPECT_NE(file_text(broken), before); });
     command(command_save);
     EXPECT_EQ(run(), 0);
-    ASSERT_EQ(presenter.file_requests.size(), 5u);  // Open, four Save dialogs, no fifth
-    for (int i : {1, 3, 4}) {
+    ASSERT_EQ(presenter.file_requests.size(), 5u);  // two Opens, three Save dialogs, no fourth
+    for (int i : {1, 2, 4}) {
         const kit::FileRequest& request = presenter.file_requests[i];
         EXPECT_EQ(request.title, "Select File To Save") << i;
         EXPECT_EQ(request.flags, 43) << i;  // the overwrite question included
         EXPECT_EQ(request.initial_name, broken.string()) << i;
     }
-    EXPECT_EQ(presenter.file_requests[2].initial_name, broken.string());
-    EXPECT_EQ(box_captions(), std::vector<std::string>{"Error"});  // only the Open's box
+    EXPECT_EQ(presenter.file_requests[3].title, "Select File To Load");
+    EXPECT_EQ(box_captions(), (std::vector<std::string>{"Error", "Error"}));  // the Opens' boxes
     EXPECT_NE(file_text(broken).find("*BEAMS\r\n   2\r\n"), std::string::npos);
 }
 
