@@ -57,11 +57,12 @@ inline constexpr Field material_fields[] = {
     {4, Form::fixed, 6, 1, 235.0},
 };
 
-// An empty fixity flag is written as 1: fixed.
+// An empty fixity flag leaves its degree of freedom free on screen and in the solve: it is
+// written as 0, so that the file opens to the same member.
 inline constexpr Field support_fields[] = {
-    {1, Form::integer, 3, 0, 0.0}, {2, Form::integer, 2, 0, 1.0}, {3, Form::integer, 2, 0, 1.0},
-    {4, Form::integer, 2, 0, 1.0}, {5, Form::integer, 2, 0, 1.0}, {6, Form::integer, 2, 0, 1.0},
-    {7, Form::integer, 2, 0, 1.0}, {8, Form::integer, 2, 0, 1.0},
+    {1, Form::integer, 3, 0, 0.0}, {2, Form::integer, 2, 0, 0.0}, {3, Form::integer, 2, 0, 0.0},
+    {4, Form::integer, 2, 0, 0.0}, {5, Form::integer, 2, 0, 0.0}, {6, Form::integer, 2, 0, 0.0},
+    {7, Form::integer, 2, 0, 0.0}, {8, Form::integer, 2, 0, 0.0},
 };
 
 inline constexpr Field node_spring_fields[] = {

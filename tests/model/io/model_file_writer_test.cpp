@@ -101,7 +101,7 @@ TEST_F(ModelFileWriter, EmptyCellsAreWrittenWithTheirDefaults) {
     put_row(material_table, 1, {1, nan, nan, nan});
     put_row(material_table, 2, {2, 200000.0, nan, 355.0});
     put_row(support_table, 1, {3});
-    put_row(support_table, 2, {4, 0, nan, 0, nan, 0, nan, 0});
+    put_row(support_table, 2, {4, 1, nan, 1, nan, 1, nan, 1});
     put_row(node_spring_table, 1, {1});
     put_row(beam_spring_table, 1, {1});
     put_row(node_load_table, 1, {1});
@@ -112,8 +112,9 @@ TEST_F(ModelFileWriter, EmptyCellsAreWrittenWithTheirDefaults) {
     EXPECT_EQ(lines.at(10), "  1    0.0    0.0    0.0    0.0    0.0    0.0    0.0 NoName         ");
     EXPECT_EQ(lines.at(13), "  1       0.0  0.000  235.0");
     EXPECT_EQ(lines.at(14), "  2  200000.0  0.000  355.0");
-    EXPECT_EQ(lines.at(17), "  3  1  1  1  1  1  1  1");
-    EXPECT_EQ(lines.at(18), "  4  0  1  0  1  0  1  0");
+    // An empty fixity flag is free, as on screen and in the solve.
+    EXPECT_EQ(lines.at(17), "  3  0  0  0  0  0  0  0");
+    EXPECT_EQ(lines.at(18), "  4  1  0  1  0  1  0  1");
     EXPECT_EQ(lines.at(21),
               "  1        0.000        0.000        0.000        0.000        0.000        0.000");
     EXPECT_EQ(lines.at(24),

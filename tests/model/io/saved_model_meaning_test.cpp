@@ -1,0 +1,126 @@
+// What Save writes opens to the member that was solved: empty cells are written as what
+// they mean on screen and in the solve, so that the factors after saving and opening are
+// those before.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model_file_fixture.h"
+#include "support/solve_fixture.h"
+
+namespace tarnovel::testing {
+namespace {
+
+class SavedModel : public SolveTestOn<ModelFileTest> {
+  protected:
+    // LT, T, BKy and BKz of a solve of the tables as they stand.
+    std::array<double, 4> factors() {
+        next_action();
+        EXPECT_TRUE(solve()) << first_box();
+        if (!view.shown) return {};
+        const SolveResults& r = results();
+        return {r.mu_LT, r.mu_T, r.mu_BKy, r.mu_BKz};
+    }
+    // Save as the program saves (after a drawing of the system view), then Open of that text.
+    std::string save_and_open() {
+        fill_model_arrays(user, tables, model, fill_mode_draw);
+        const std::string text = write_to_string();
+        next_action();
+        EXPECT_TRUE(open_text(text)) << text;
+        return text;
+    }
+    static void expect_same_factors(const std::array<double, 4>& after,
+                                    const std::array<double, 4>& before) {
+        for (int mode = 0; mode < 4; ++mode) {
+            if (std::isinf(before[mode]))
+                EXPECT_EQ(after[mode], before[mode]) << "mode " << mode;
+            else
+                EXPECT_NEAR(after[mode], before[mode], 1e-9 * std::abs(before[mode]))
+                    << "mode " << mode;
+        }
+    }
+    static std::string line_of(const std::string& text, const std::string& keyword, int record) {
+        const std::vector<std::string> lines = lines_of(text);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == keyword) return lines.at(i + 1 + record);
+        return "";
+    }
+};
+
+// The two-span member of the worked examples with one support record replaced.
+std::string two_span_with_support(const std::string& old_record, const std::string& record) {
+    std::ifstream in(std::string(TARNOVEL_TEST_DATA) + "/two_span_springs.inp", std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t at = text.find(old_record);
+    if (at == std::string::npos) return "";
+    return text.replace(at, old_record.size(), record);
+}
+
+struct EmptyFlagsCase {
+    const char* name;
+    const char* old_record;  // in two_span_springs.inp
+    const char* record;      // what the file holds instead
+    const char* written;     // the record Save writes for it
+    double lt = 0;           // LT of the member as opened, when given
+};
+
+void PrintTo(const EmptyFlagsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EmptySupportFlags : public SavedModel,
+                          public ::testing::WithParamInterface<EmptyFlagsCase> {};
+
+// An empty flag was written as 1 (fixed): after saving and opening, the member was held
+// where it had been free, and LT of the first member rose from 5.41 to 10.94 without a word.
+TEST_P(EmptySupportFlags, AreWrittenFreeAndTheFactorsStayTheSame) {
+    const EmptyFlagsCase& c = GetParam();
+    const std::string text = two_span_with_support(c.old_record, c.record);
+    ASSERT_FALSE(text.empty());
+    ASSERT_TRUE(open_text(text));
+    const std::array<double, 4> before = factors();
+    if (c.lt > 0) {
+        EXPECT_NEAR(before[0], c.lt, 0.005);
+    }
+    const std::string saved = save_and_open();
+    EXPECT_EQ(line_of(saved, "*SUPPORTS", c.written[2] - '0'), c.written) << saved;
+    expect_same_factors(factors(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EmptySupportFlags,
+                         ::testing::Values(
+                             // The last four flags left out by a slash.
+                             EmptyFlagsCase{"SlashAfterThreeFlags", "  1  1  0  1  1  0  0  0",
+                                            "  1  1  1  1 /", "  1  1  1  1  0  0  0  0", 5.41},
+                             EmptyFlagsCase{"SlashAfterFourFlags", "  3  0  0  1  1  0  0  0",
+                                            "  3 1 0 1 1 /", "  3  1  0  1  1  0  0  0"},
+                             // Null values between commas.
+                             EmptyFlagsCase{"NullValues", "  2  0  0  1  1  0  0  0",
+                                            "  2, , , 1, 1, 0, , 0", "  2  0  0  1  1  0  0  0"}),
+                         [](const ::testing::TestParamInfo<EmptyFlagsCase>& info) {
+                             return info.param.name;
+                         });
+
+// The same for flags left empty in the table, the first member: a two-span beam
+// whose middle support has only w given.
+TEST_F(SavedModel, EmptyFlagsTypedInTheTableAreWrittenFree) {
+    ipe300_and_steel();
+    beams(2, 8000);
+    support(1, 1, {1, 1, 1, 1, nan, nan, nan});
+    support(2, 2, {nan, nan, 1, nan, nan, nan, nan});
+    support(3, 3, {nan, 1, 1, 1, nan, nan, nan});
+    add_beam_load(1, 1, 0, 10, 0);
+    add_beam_load(2, 2, 0, 10, 0);
+    const std::array<double, 4> before = factors();
+    const std::string saved = save_and_open();
+    EXPECT_EQ(line_of(saved, "*SUPPORTS", 2), "  2  0  0  1  0  0  0  0");
+    expect_same_factors(factors(), before);
+}
+
+}  // namespace
+}  // namespace tarnovel::testing
