@@ -15,7 +15,7 @@ void set_cell_checks(kit::Kit& kit) {
         if (grid == nullptr) continue;
         grid->set_check([&table](int column, int row, double value) {
             std::string why = meaningless_value_text(table, column, row, value);
-            return why.empty() ? too_wide_for_file_text(table, column, row, value) : why;
+            return why.empty() ? file_field_text(table, column, row, value) : why;
         });
     }
 }

@@ -1,5 +1,6 @@
 // What the input tables refuse as it is typed, beyond what each column takes: a value that
-// makes the model meaningless, and one too wide for its field of the model file.
+// makes the model meaningless, and one that its field of the model file cannot hold or
+// would change in meaning.
 #pragma once
 
 #include "kit/kit.h"

@@ -82,6 +82,12 @@ TEST_F(CellChecksTest, ATypedValueIsRefusedInTheWordsOfTheBoxItWouldBring) {
         {&node_load_table, 4, 1, "-10000000", -1e7, false},
         {&beam_table, 3, 2, "1000", 1000, false},
         {&support_table, 3, 1, "100", 100, false},
+        // Rounded by the file into another meaning; the Length cell named no reason of its
+        // own for these ("must be a number greater than 0", "Value too wide").
+        {&beam_table, 2, 1, "0.04", 0.04, false},
+        {&beam_table, 2, 2, "1e-300", 1e-300, false},
+        {&material_table, 3, 1, "-0.9996", -0.9996, false},
+        {&beam_load_table, 3, 1, "0.004", 0.004, false},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(std::string(c.table->entity) + " " + c.typed);

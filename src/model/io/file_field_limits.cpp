@@ -1,11 +1,13 @@
 #include "model/io/file_field_limits.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "model/fortran_format.h"
 #include "model/io/fortran_output.h"
 #include "model/io/model_file_layout.h"
+#include "model/sound_values.h"
 
 namespace tarnovel {
 namespace {
@@ -44,6 +46,18 @@ std::string field_range(const Field& field) {
            std::string(before_point, '9') + point + decimals;
 }
 
+// What the reader gives back for the text the writer puts into a field.
+double read_back(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::string what_the_field_keeps(const Field& field, const std::string& text) {
+    const std::string decimals =
+        std::to_string(field.decimals) + (field.decimals == 1 ? " decimal" : " decimals");
+    return " - the field keeps " + decimals + " and would hold " +
+           text.substr(text.find_first_not_of(' '));
+}
+
 }  // namespace
 
 std::string too_wide_for_file_text(const TableInfo& table, int column, int row, double value) {
@@ -51,6 +65,29 @@ std::string too_wide_for_file_text(const TableInfo& table, int column, int row, 
     if (field == nullptr || written(*field, value).find('*') == std::string::npos) return {};
     return "Value too wide for the model file: " + cell_place(table, column, row) +
            " - the field holds " + field_range(*field);
+}
+
+std::string changed_in_file_text(const TableInfo& table, int column, int row, double value) {
+    const Field* field = field_of(table, column);
+    // An integer field writes the cell's whole number as it is; NaN and the infinities are
+    // written as words that read back as themselves.
+    if (field == nullptr || field->form != Form::fixed || !std::isfinite(value)) return {};
+    const std::string text = written(*field, value);
+    if (text.find('*') != std::string::npos) return {};
+    const double back = read_back(text);
+    if (value != 0.0 && back == 0.0)
+        return "Value lost in the model file: " + cell_place(table, column, row) +
+               what_the_field_keeps(*field, text);
+    if (meaningless_value_text(table, column, row, value).empty() &&
+        !meaningless_value_text(table, column, row, back).empty())
+        return "Value changed by the model file: " + cell_place(table, column, row) +
+               what_the_field_keeps(*field, text) + ", which Solve refuses";
+    return {};
+}
+
+std::string file_field_text(const TableInfo& table, int column, int row, double value) {
+    std::string why = too_wide_for_file_text(table, column, row, value);
+    return why.empty() ? changed_in_file_text(table, column, row, value) : why;
 }
 
 bool model_fits_file(kit::UserPort& user, InputTables tables) {
@@ -64,7 +101,7 @@ bool model_fits_file(kit::UserPort& user, InputTables tables) {
                 const double value = field.form == Form::integer
                                          ? tables.get_integer(table, field.column, row)
                                          : tables.get_double(table, field.column, row);
-                const std::string why = too_wide_for_file_text(table, field.column, row, value);
+                const std::string why = file_field_text(table, field.column, row, value);
                 if (why.empty()) continue;
                 user.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1, why, "Error");
                 return false;

@@ -70,6 +70,69 @@ TEST(TooWideForFile, TheWordsNameTheTableRowColumnAndWhatTheFieldHolds) {
               "holds -9.999 to 99.999");
 }
 
+// A value that its field rounds into another meaning: one other than zero written as zero
+// (a length of 0.04 mm as 0.0, qz = 0.004 kN/m as 0.00, which made LT infinite), or one that
+// Solve takes written as one it refuses (a Poisson ratio of -0.9996 as -1.000).
+TEST(ChangedInFile, AValueTheFieldRoundsIntoAnotherMeaningIsNamedWithWhatTheFieldKeeps) {
+    struct Case {
+        const TableInfo* table;
+        int column;
+        double value;
+        const char* words;  // "" when the file keeps the value's meaning
+    };
+    const Case cases[] = {
+        {&beam_table, 2, 0.04,
+         "Value lost in the model file: Beams, row 4, column Length [mm] - the field keeps 1 "
+         "decimal and would hold 0.0"},
+        {&beam_table, 2, 1e-300,
+         "Value lost in the model file: Beams, row 4, column Length [mm] - the field keeps 1 "
+         "decimal and would hold 0.0"},
+        {&beam_table, 2, -0.04,
+         "Value lost in the model file: Beams, row 4, column Length [mm] - the field keeps 1 "
+         "decimal and would hold 0.0"},
+        {&beam_table, 2, 0.06, ""},  // 0.1
+        {&material_table, 2, 0.04,
+         "Value lost in the model file: Materials, row 4, column E-Modul [MPa] - the field keeps 1 "
+         "decimal and would hold 0.0"},
+        {&beam_load_table, 3, 0.004,
+         "Value lost in the model file: Loads EL, row 4, column qz [kN/m] - the field keeps 2 "
+         "decimals and would hold 0.00"},
+        {&beam_load_table, 3, -0.006, ""},  // -0.01
+        {&node_spring_table, 7, 0.0004,
+         "Value lost in the model file: Springs N, row 4, column Cwarp [kNm^3/rad] - the field "
+         "keeps 3 decimals and would hold 0.000"},
+        {&section_table, 9, 0.04,
+         "Value lost in the model file: Sections, row 4, column r [mm] - the field keeps 1 decimal "
+         "and would hold 0.0"},
+        {&material_table, 3, -0.9996,
+         "Value changed by the model file: Materials, row 4, column Poisson - the field keeps 3 "
+         "decimals and would hold -1.000, which Solve refuses"},
+        {&material_table, 3, -0.9994, ""},  // -0.999
+        {&material_table, 3, -1.5, ""},     // refused by Solve as it stands, written as it is
+        {&material_table, 3, 0.0004,
+         "Value lost in the model file: Materials, row 4, column Poisson - the field keeps 3 "
+         "decimals and would hold 0.000"},
+        {&beam_table, 2, 0.0, ""},
+        {&beam_table, 2, -0.0, ""},
+        {&beam_table, 2, std::numeric_limits<double>::quiet_NaN(), ""},
+        {&beam_table, 2, std::numeric_limits<double>::infinity(), ""},
+        {&beam_table, 2, 1e8, ""},  // too wide: its own words
+        {&beam_table, 3, 0.4, ""},  // integer fields write the cell's whole number
+        {&support_table, 2, 0.4, ""},
+        {&section_table, 2, 0.04, ""},  // the name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.table->grid) + " column " + std::to_string(c.column) + " " +
+                     std::to_string(c.value));
+        const std::string expected = c.words;
+        EXPECT_EQ(changed_in_file_text(*c.table, c.column, 4, c.value), expected);
+        // The check of a save and of a cell gives the words too wide first, then these.
+        const std::string too_wide = too_wide_for_file_text(*c.table, c.column, 4, c.value);
+        EXPECT_EQ(file_field_text(*c.table, c.column, 4, c.value),
+                  too_wide.empty() ? expected : too_wide);
+    }
+}
+
 class SaveOfTooWideValues : public ModelFileTest {
   protected:
     SaveOfTooWideValues() {
@@ -129,6 +192,41 @@ TEST_F(SaveOfTooWideValues, StopTheSaveWithTheirBoxAndLeaveTheFileAsItWas) {
     EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(real_cell(beam_table, 2, 2), 99999999.9);
     EXPECT_EQ(real_cell(beam_spring_table, 2, 1), 999999999.99);
+}
+
+// A save that would change a value's meaning stops at it with its box, as for a value too
+// wide, and the file stays as it was.
+TEST_F(SaveOfTooWideValues, AValueChangedByTheFileStopsTheSaveAndLeavesTheFile) {
+    put_simple_model();
+    fill_model_arrays(user, tables, model, fill_mode_draw);
+    ASSERT_TRUE(model_file_io(user, tables, model, file_mode_write, context_));
+    const std::string before = file_text();
+    put_row(beam_load_table, 1, {1, 0.0, 0.004, 0.0});
+    put_row(material_table, 1, {1, 210000.0, -0.9996, 235.0});
+    user.boxes.clear();
+    EXPECT_FALSE(model_file_io(user, tables, model, file_mode_write, context_));
+    ASSERT_EQ(user.boxes.size(), 1u);  // file order: Materials before Loads EL
+    EXPECT_EQ(user.boxes[0].text,
+              "Value changed by the model file: Materials, row 1, column Poisson - the field "
+              "keeps 3 decimals and would hold -1.000, which Solve refuses");
+    EXPECT_EQ(user.boxes[0].caption, "Error");
+    EXPECT_EQ(file_text(), before);
+    EXPECT_EQ(files_in_dir(), 1);
+    put_row(material_table, 1, {1, 210000.0, -0.999, 235.0});
+    user.boxes.clear();
+    EXPECT_FALSE(model_file_io(user, tables, model, file_mode_write, context_));
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].text,
+              "Value lost in the model file: Loads EL, row 1, column qz [kN/m] - the field keeps "
+              "2 decimals and would hold 0.00");
+    EXPECT_EQ(file_text(), before);
+    // Mended, the file is written and opens to the values on screen.
+    put_row(beam_load_table, 1, {1, 0.0, 0.01, 0.0});
+    user.boxes.clear();
+    EXPECT_TRUE(model_file_io(user, tables, model, file_mode_write, context_));
+    EXPECT_TRUE(open_text(file_text()));
+    EXPECT_EQ(real_cell(material_table, 3, 1), -0.999);
+    EXPECT_EQ(real_cell(beam_load_table, 3, 1), 0.01);
 }
 
 // Only what a save writes is judged: a row without its first cell is never written, and an
