@@ -95,6 +95,56 @@ TEST_F(MeaninglessValues, EndTheSolveWithABoxNamingTheCell) {
     }
 }
 
+// A beam whose Section No. or Material No. is empty or names no row ended the solve with
+// "Linear Stiffness Maxrix Singular", which names no cause; it is now refused with a box that
+// names the cell, before any analysis.
+TEST_F(MeaninglessValues, AReferenceThatNamesNoRowEndsTheSolveWithABoxNamingTheCell) {
+    struct Case {
+        std::vector<double> beam;  // row 2 of the Beams table; NaN leaves a cell empty
+        std::vector<std::string> texts;
+    };
+    const std::string section_2 =
+        "Meaningless value: Beams, row 2, column Section No. must name a row of Sections, a "
+        "number from 1 to 2";
+    const std::string material_2 =
+        "Meaningless value: Beams, row 2, column Material No. must name a row of Materials, a "
+        "number from 1 to 2";
+    const Case cases[] = {
+        {{2, 3000, nan, 1}, {section_2}},
+        {{2, 3000, 1, nan}, {material_2}},
+        {{2, 3000, 0, 1}, {section_2}},
+        {{2, 3000, 3, 2}, {section_2}},
+        {{2, 3000, 1, -1}, {material_2}},
+        {{2, 3000, 1, 3}, {material_2}},
+        {{2, 3000, nan, nan}, {section_2, material_2}},
+        {{2, -3000, 5, 1},
+         {"Meaningless value: Beams, row 2, column Length [mm] must be a number "
+          "greater than 0",
+          section_2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.beam));
+        SetUp();
+        for (int column = 1; column <= 4; ++column) tables.grid(beam_table)->clear_cell(column, 2);
+        put_row(beam_table, 2, c.beam);
+        model.n_elements = 77;
+        next_action();
+        solve();
+        expect_no_results();
+        EXPECT_EQ(box_texts(), c.texts);
+        for (const kit::MessageBox& box : user.boxes) {
+            EXPECT_EQ(box.caption, "ERROR");
+            EXPECT_EQ(box.icon, kit::Icon::stop);
+        }
+        EXPECT_EQ(model.n_elements, 77);  // no mesh was made
+    }
+    // Named rows solve, also when a beam uses the second section and material.
+    SetUp();
+    put_row(beam_table, 2, {2, 3000, 2, 2});
+    next_action();
+    EXPECT_TRUE(solve()) << first_box();
+}
+
 // A negative web thickness also gets the section's warning while the values are computed;
 // the solve still ends before any analysis.
 TEST_F(MeaninglessValues, ANegativeWebThicknessShowsNoFactor) {
