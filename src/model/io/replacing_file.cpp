@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -14,15 +16,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file the name stands for: a symbolic link is followed, so that the link survives
-// and the file it points to is the one replaced.
-fs::path resolved_target(const fs::path& target) {
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(target, error))) {
-        const fs::path real = fs::weakly_canonical(target, error);
-        if (!error) return real;
+// How many symbolic links in a row are followed, as the system follows them (SYMLOOP_MAX
+// where it is given; 40 on Linux).
+constexpr int max_links = 40;
+
+// The file the name stands for: symbolic links are followed to the end of their chain, so
+// that every link survives and the file at its end is the one replaced, or created where
+// the last link points when that file does not exist yet. Nothing for a chain that loops
+// or is longer than the system follows.
+std::optional<fs::path> resolved_target(const fs::path& target) {
+    fs::path path = target;
+    for (int links = 0; links <= max_links; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) return std::nullopt;
+        if (next.is_absolute()) {
+            path = next;
+            continue;
+        }
+        // A relative link is read from the directory that holds it, wherever the links of
+        // that directory's own path lead.
+        const fs::path directory =
+            fs::canonical(path.has_parent_path() ? path.parent_path() : fs::path("."), error);
+        if (error) return std::nullopt;
+        path = directory / next;
     }
-    return target;
+    return std::nullopt;
 }
 
 // Whether the user may change `path`: the system's answer (access), and, because the
@@ -35,25 +55,49 @@ bool may_write(const fs::path& path) {
     return ::access(path.c_str(), W_OK) == 0;
 }
 
+fs::path directory_of(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
 // A new or regular file in a directory that takes new files (the replacement is created
 // there), and an existing file that the user may write.
 bool writable_target(const fs::path& target) {
     if (target.filename().empty()) return false;
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
-    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (!may_write(directory)) return false;
+    if (!may_write(directory_of(target))) return false;
     return !fs::exists(status) || (fs::is_regular_file(status) && may_write(target));
+}
+
+// The longest file name the directory takes.
+std::size_t name_limit(const fs::path& directory) {
+    const long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+// The target's name with ".tmp" and a number behind it, the name cut (at a whole UTF-8
+// character) so that the whole fits the directory's limit: a target whose name comes close
+// to the limit could be opened but not saved otherwise.
+fs::path temporary_name(const fs::path& target, const fs::path& directory, std::uint64_t number) {
+    const std::string ending = ".tmp" + std::to_string(number);
+    std::string name = target.filename().string();
+    const std::size_t limit = name_limit(directory);
+    if (name.size() + ending.size() > limit) {
+        std::size_t cut = limit > ending.size() ? limit - ending.size() : 0;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return target.parent_path() / (name + ending);
 }
 
 // Opens a new file of a name no other file has ("x": fails rather than reuse one).
 std::FILE* create_unique(const fs::path& target, fs::path& temporary) {
     std::mt19937_64 random(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const fs::path directory = directory_of(target);
     for (int attempt = 0; attempt < 32; ++attempt) {
-        fs::path candidate = target;
-        candidate += ".tmp" + std::to_string(random() % 1000000000u);
-        if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx")) {
+        const fs::path candidate = temporary_name(target, directory, random() % 1000000000u);
+        if (std::FILE* file = std::fopen(candidate.c_str(), "wbx")) {
             temporary = candidate;
             return file;
         }
@@ -63,16 +107,34 @@ std::FILE* create_unique(const fs::path& target, fs::path& temporary) {
     return nullptr;
 }
 
+// The replacement keeps what the user had: the owner and the group where the system lets
+// this user give them (any owner for the superuser, a group the user belongs to for
+// others; the group alone when the owner cannot be kept), then the permission bits, which
+// a change of owner may have cleared in part.
+void keep_owner_and_mode(std::FILE* file, const fs::path& target) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return;
+    const int descriptor = ::fileno(file);
+    if (::fchown(descriptor, info.st_uid, info.st_gid) != 0 &&
+        ::fchown(descriptor, static_cast<uid_t>(-1), info.st_gid) != 0) {
+        // Neither: the file belongs to the user, with the user's group, as a new file would.
+    }
+    if (::fchmod(descriptor, info.st_mode & 07777) != 0) {
+        // The bits of a new file stay; the file is still the user's to change.
+    }
+}
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(const fs::path& target) : target_(resolved_target(target)) {
+ReplacingFile::ReplacingFile(const fs::path& target) {
+    const std::optional<fs::path> resolved = resolved_target(target);
+    if (!resolved) return;
+    target_ = *resolved;
     if (!writable_target(target_)) return;
     file_ = create_unique(target_, temporary_);
     if (file_ == nullptr) return;
-    // The replacement keeps the permissions of the file it replaces.
     std::error_code error;
-    if (fs::exists(target_, error))
-        fs::permissions(temporary_, fs::status(target_, error).permissions(), error);
+    if (fs::exists(target_, error)) keep_owner_and_mode(file_, target_);
 }
 
 ReplacingFile::~ReplacingFile() {

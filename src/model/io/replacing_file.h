@@ -6,10 +6,13 @@
 // What the target must be: a file the user may write, in a directory the user may write
 // (judged by the permission bits as well as by the system, so that a write-protected file
 // stays protected for the superuser too); anything else is not replaced. The replacement
-// takes the permission bits of the file it replaces.
-// A symbolic link is followed: the file it points to is replaced and the link stays a link
-// to it. A file with several hard links is replaced under the name given only: that name
-// then holds the new model, while the other names keep the previous file, whole; writing
+// takes the permission bits of the file it replaces, and its owner and group where the
+// system allows (see keep_owner_and_mode).
+// A symbolic link is followed to the end of its chain: the file it points to is replaced,
+// or created when it is missing, and the link stays a link to it; a chain that loops is
+// not written. The temporary file's name fits the directory's limit for names, however
+// long the target's name. A file with several hard links is replaced under the name given only:
+// that name then holds the new model, while the other names keep the previous file, whole; writing
 // into the shared file in place could leave every name with half a model when a write fails.
 #pragma once
 
@@ -25,7 +28,7 @@ class ReplacingFile : public LineSink {
   public:
     // Creates the temporary file. is_open() is false when the target cannot be written: a
     // blank name, a target that is not a regular file or is write-protected, a directory
-    // that refuses new files.
+    // that refuses new files or does not exist, symbolic links that loop.
     explicit ReplacingFile(const std::filesystem::path& target);
     ~ReplacingFile() override;
     ReplacingFile(const ReplacingFile&) = delete;
