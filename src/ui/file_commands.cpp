@@ -66,7 +66,10 @@ void open_model_file(Program& program) {
 }
 
 void forget_save_target(Program& program) {
+    // The new model has no name yet: the file dialog of its first Save offers none, so that
+    // a hasty Return does not choose a file the user saved before.
     program.save_target.clear();
+    program.save_file_name.clear();
     program.kit.select_window(program.main_window_id);
     program.kit.set_status_text(1, "");
 }

@@ -17,8 +17,8 @@ std::string bare_file_name(const std::string& path);
 // cancelled dialog changes nothing.
 void open_model_file(Program& program);
 
-// For New: the model on screen then belongs to no file. Save asks for the name, and the
-// status bar names no file.
+// For New: the model on screen then belongs to no file. Save asks for the name, offering
+// none, and the status bar names no file.
 void forget_save_target(Program& program);
 
 // Writes the tables to the file last opened or last saved as, whichever came later

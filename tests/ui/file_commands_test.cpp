@@ -247,6 +247,7 @@ TEST_F(FileCommandsTest, OpenANewSaveAsksAndLeavesA) {
     for (int i : {1, 2}) {
         EXPECT_EQ(presenter.file_requests[i].title, "Select File To Save") << i;
         EXPECT_EQ(presenter.file_requests[i].flags, 43) << i;  // the overwrite question included
+        EXPECT_EQ(presenter.file_requests[i].initial_name, "") << i;  // the new model has no name
     }
 }
 
@@ -257,9 +258,14 @@ TEST_F(FileCommandsTest, SaveAsOffersTheNameLastSavedAndTheStatusBarNamesIt) {
     presenter.answer_next_file_dialog(std::nullopt);
     command(command_save_as);
     expect_status("b.inp");
+    // A new model has no name: its Save As offers none.
+    command(command_new);
+    presenter.answer_next_file_dialog(std::nullopt);
+    command(command_save_as);
     EXPECT_EQ(run(), 0);
-    ASSERT_EQ(presenter.file_requests.size(), 3u);
+    ASSERT_EQ(presenter.file_requests.size(), 4u);
     EXPECT_EQ(presenter.file_requests[2].initial_name, in_dir("b.inp"));
+    EXPECT_EQ(presenter.file_requests[3].initial_name, "");
 }
 
 // Which file Save writes after each sequence of Open, New and Save As: the file last opened
