@@ -11,9 +11,10 @@
 // A symbolic link is followed to the end of its chain: the file it points to is replaced,
 // or created when it is missing, and the link stays a link to it; a chain that loops is
 // not written. The temporary file's name fits the directory's limit for names, however
-// long the target's name. A file with several hard links is replaced under the name given only:
-// that name then holds the new model, while the other names keep the previous file, whole; writing
-// into the shared file in place could leave every name with half a model when a write fails.
+// long the target's name.
+// A file with several hard links is replaced under the name given only: that name then
+// holds the new model, while the other names keep the previous file, whole; writing into
+// the shared file in place could leave every name with half a model when a write fails.
 #pragma once
 
 #include <cstdio>
