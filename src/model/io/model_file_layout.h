@@ -34,11 +34,14 @@ constexpr int eps_field_digits = 3;
 constexpr int name_length = 15;
 constexpr std::string_view blank_name = "NoName";  // written for a blank section name
 
+// An empty section or material number names no row, and Solve refuses the beam: it is
+// written as 0, so that the file opens to a member that Solve refuses in the same words
+// instead of one built silently on section and material 1.
 inline constexpr Field beam_fields[] = {
     {1, Form::integer, 3, 0, 0.0},
     {2, Form::fixed, 10, 1, 0.0},
-    {3, Form::integer, 3, 0, 1.0},
-    {4, Form::integer, 3, 0, 1.0},
+    {3, Form::integer, 3, 0, 0.0},
+    {4, Form::integer, 3, 0, 0.0},
 };
 
 // The name is the last value of a record although it is column 2 of the table.

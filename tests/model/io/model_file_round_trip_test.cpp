@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, EveryTable,
     ::testing::Values(
         TableCase{"Beams", &beam_table, {1234.56, 1, 1}, {1234.6, 1, 1}},
-        TableCase{"BeamsEmptyCells", &beam_table, {empty, empty, empty}, {0.0, 1, 1}},
+        TableCase{"BeamsEmptyCellsNameNoRow", &beam_table, {empty, empty, empty}, {0.0, 0, 0}},
         TableCase{"Sections",
                   &section_table,
                   {empty, 200.04, 10.0, 170.0, 6.5, 200.0, 9.96, 18.0},

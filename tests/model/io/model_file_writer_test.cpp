@@ -108,7 +108,8 @@ TEST_F(ModelFileWriter, EmptyCellsAreWrittenWithTheirDefaults) {
     put_row(beam_load_table, 1, {1});
     const std::vector<std::string> lines = lines_of(write_to_string());
     ASSERT_EQ(lines.size(), 31u);
-    EXPECT_EQ(lines.at(6), "  1        0.0   1   1");
+    // An empty section or material number names no row, as on screen and in the solve.
+    EXPECT_EQ(lines.at(6), "  1        0.0   0   0");
     EXPECT_EQ(lines.at(10), "  1    0.0    0.0    0.0    0.0    0.0    0.0    0.0 NoName         ");
     EXPECT_EQ(lines.at(13), "  1       0.0  0.000  235.0");
     EXPECT_EQ(lines.at(14), "  2  200000.0  0.000  355.0");

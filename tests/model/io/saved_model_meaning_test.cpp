@@ -122,5 +122,26 @@ TEST_F(SavedModel, EmptyFlagsTypedInTheTableAreWrittenFree) {
     expect_same_factors(factors(), before);
 }
 
+// An empty section or material number names no row, and Solve refuses the beam. Written as
+// 1, it opened as a member on section and material 1 that solved without a word.
+TEST_F(SavedModel, EmptySectionAndMaterialNumbersStayRefusedAfterSavingAndOpening) {
+    ipe300_and_steel();
+    put_row(beam_table, 1, {1, 4000, 1, 1});
+    put_row(beam_table, 2, {2, 4000, nan, nan});
+    support(1, 1, fork_fixed_u);
+    support(2, 3, fork);
+    add_beam_load(1, 1, 0, 10, 0);
+    next_action();
+    ASSERT_FALSE(solve());
+    const std::vector<std::string> before = box_texts();
+    ASSERT_EQ(before.size(), 2u);
+    const std::string saved = save_and_open();
+    EXPECT_EQ(line_of(saved, "*BEAMS", 2), "  2     4000.0   0   0") << saved;
+    user.clear_records();
+    next_action();
+    EXPECT_FALSE(solve());
+    EXPECT_EQ(box_texts(), before);
+}
+
 }  // namespace
 }  // namespace tarnovel::testing
