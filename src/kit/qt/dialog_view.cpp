@@ -155,7 +155,10 @@ void DialogView::edit_finished(int id) {
     const bool taken = kit_->user_edit_field(dialog_, id, edit->text().toStdString());
     edit->setModified(false);
     edit->setText(QString::fromStdString(field->text));
-    if (!taken) show_refusal(edit, field_refusal_text(*field->spec));
+    if (taken)
+        clear_refusal(edit);
+    else
+        show_refusal(edit, field_refusal_text(*field->spec));
 }
 
 void DialogView::press_default_button() {
