@@ -10,6 +10,7 @@
 #include "kit/qt/dialog_view.h"
 #include "kit/qt/grid_view.h"
 #include "kit/qt/main_window.h"
+#include "kit/qt/pane_widget.h"
 #include "kit/qt/qt_test_support.h"
 #include "resources/resource_ids.h"
 #include "ui/start_up.h"
@@ -33,13 +34,21 @@ class SmallScreenTest : public ::testing::Test, protected kit::qt::testing::Main
     QRect in_window(const QWidget* widget) const {
         return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
     }
-    // Every field and grid of a dialog shown in a pane lies inside the window.
+    // The pane that holds a widget.
+    static const QWidget* pane_of(const QWidget* widget) {
+        for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+            if (dynamic_cast<const kit::qt::PaneWidget*>(w)) return w;
+        return nullptr;
+    }
+    // Every field and grid of a dialog shown in a pane lies inside its pane and the window.
     void expect_inside(int dialog) {
         kit::qt::DialogView* view = presenter.view(dialog);
         ASSERT_NE(view, nullptr) << dialog;
         const kit::DialogSpec* spec = kit::find_dialog_spec(dialog);
         ASSERT_NE(spec, nullptr);
-        const QRect inside = window->rect();
+        const QWidget* pane = pane_of(view);
+        ASSERT_NE(pane, nullptr);
+        const QRect inside = window->rect() & in_window(pane);
         for (const kit::FieldSpec& field : spec->fields) {
             const QWidget* widget = view->field_widget(field.id);
             if (widget == nullptr) continue;
@@ -57,6 +66,16 @@ class SmallScreenTest : public ::testing::Test, protected kit::qt::testing::Main
         }
     }
 
+    void expect_every_control_inside();
+    void show_page(int page) {
+        auto* tabs = window->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (auto* v = dynamic_cast<kit::qt::DialogView*>(tabs->widget(i));
+                v && v->dialog_id() == page)
+                tabs->setCurrentIndex(i);
+    }
+
     kit::qt::MainWindow* window = nullptr;
 };
 
@@ -66,20 +85,20 @@ TEST_F(SmallScreenTest, TheWindowOpensAtItsFullSizeAndFitsTheScreen) {
     EXPECT_LE(window->height() + title_bar_and_panel, 768);
 }
 
-TEST_F(SmallScreenTest, EveryControlOfThePanesLiesInsideTheWindow) {
+// Every field and grid of the panes, on every page of the tables.
+void SmallScreenTest::expect_every_control_inside() {
     expect_inside(system_view_dialog_id);
     expect_inside(picture_pane_dialog_id);
     expect_inside(tab_dialog_id);
     for (int page : kit::find_dialog_spec(tab_dialog_id)->pages) {
         // The page is shown, so that it has the size of the tab control's page area.
-        auto* tabs = window->findChild<QTabWidget*>();
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count(); ++i)
-            if (auto* v = dynamic_cast<kit::qt::DialogView*>(tabs->widget(i));
-                v && v->dialog_id() == page)
-                tabs->setCurrentIndex(i);
+        show_page(page);
         expect_inside(page);
     }
+}
+
+TEST_F(SmallScreenTest, EveryControlOfThePanesLiesInsideTheWindow) {
+    expect_every_control_inside();
     // Refresh above all: the user needs it to take a new eps_T limit.
     const QWidget* refresh = presenter.view(system_view_dialog_id)->field_widget(button_refresh);
     ASSERT_NE(refresh, nullptr);
@@ -87,6 +106,22 @@ TEST_F(SmallScreenTest, EveryControlOfThePanesLiesInsideTheWindow) {
     EXPECT_LE(refresh->mapToGlobal(QPoint(refresh->width(), refresh->height())).x() -
                   window->mapToGlobal(QPoint(0, 0)).x(),
               1024);
+}
+
+// A window made shorter than its panes were laid out for: the tables' tab control and grids
+// shorten with it and scroll, rather than being cut off at the bottom.
+TEST_F(SmallScreenTest, AShorterWindowShortensTheGridsRatherThanCuttingThem) {
+    const kit::qt::GridView* beams = presenter.view(beams_page_id)->grid_view(beams_grid_id);
+    ASSERT_NE(beams, nullptr);
+    const int full = beams->height();
+    window->resize(window->width(), window->height() - 120);
+    QCoreApplication::processEvents();
+    expect_every_control_inside();
+    EXPECT_LT(beams->height(), full);
+    window->resize(window->width(), window->height() + 120);
+    show_page(beams_page_id);  // a page is laid out when it is shown
+    QCoreApplication::processEvents();
+    EXPECT_EQ(beams->height(), full);  // and take their own height again
 }
 
 }  // namespace
