@@ -20,7 +20,11 @@ desktop_pids=()
 desktop_finish() {
     local i
     # The program first, the display last.
-    for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do kill "${desktop_pids[i]}" 2>/dev/null || true; done
+    for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
+        kill "${desktop_pids[i]}" 2>/dev/null || true
+        # Gone before the next run looks for a free display.
+        wait "${desktop_pids[i]}" 2>/dev/null || true
+    done
     [ -n "$desktop_work" ] && rm -rf "$desktop_work"
 }
 
@@ -40,17 +44,19 @@ desktop_start() {
     done
     [ -n "$display" ] || { echo "no free X display" >&2; exit 2; }
     Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    desktop_pids+=($!)
+    local xvfb=$!
+    desktop_pids+=("$xvfb")
     export DISPLAY="$display"
     for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start on $display" >&2; exit 2; }
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    desktop_pids+=($!)
+    desktop_pids+=("$!")
     cp -r "$build/stage/." "$desktop_work/"
     local file
     for file in "$@"; do cp "$file" "$desktop_work/"; done
     (cd "$desktop_work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") \
         >"$desktop_work/program.log" 2>&1 &
-    desktop_pids+=($!)
+    desktop_pids+=("$!")
     local terms
     terms="$(window "Tarnovel Terms of Use" 20)"
     [ -n "$terms" ] || { echo "the terms of use never showed" >&2; exit 1; }
