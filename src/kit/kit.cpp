@@ -377,7 +377,37 @@ Answer Kit::message_box(Buttons buttons, Icon icon, int default_button, const st
                         const std::string& caption) {
     const MessageBox box{buttons, icon, default_button, text, caption};
     if (!informed_.to_show(box)) return Answer::ok;
+    if (buttons == Buttons::ok) {
+        answered_.set_state(grid_state());
+        if (unasked_redraw() && answered_.answered(box)) return Answer::ok;
+        answered_.remember(box);
+    }
     return presenter_->message_box(box);
+}
+
+std::string Kit::grid_state() const {
+    std::string state;
+    const auto add = [&state](const void* bytes, size_t size) {
+        state.append(static_cast<const char*>(bytes), size);
+    };
+    for (const auto& [id, dialog] : dialogs_)
+        for (const GridSpec& spec : dialog->spec().grids) {
+            const Grid* grid = dialog->grid(spec.id);
+            if (grid == nullptr) continue;
+            add(&id, sizeof id);
+            add(&spec.id, sizeof spec.id);
+            for (int row = 1; row <= grid->rows(); ++row)
+                for (int column = 1; column <= grid->columns(); ++column) {
+                    const Cell& cell = grid->cell(column, row);
+                    state += cell.filled ? '1' : '0';
+                    if (!cell.filled) continue;
+                    add(&cell.integer, sizeof cell.integer);
+                    add(&cell.real, sizeof cell.real);
+                    state += cell.text;
+                    state += '\0';
+                }
+        }
+    return state;
 }
 
 Event Kit::wait_event() {

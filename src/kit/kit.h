@@ -220,9 +220,13 @@ class Kit : public UserPort {
     // Modal interaction through the presenter. A box that only informs (OK alone) is shown
     // once per user action: when the same message has been shown since the last event wait,
     // it is answered OK without showing it again, so a check repeated inside one command
-    // cannot bury the user in identical boxes. Questions are always shown.
+    // cannot bury the user in identical boxes. Questions are always shown. During a redraw
+    // the user did not ask for (UnaskedRedraw), an informing box already answered for the
+    // model as the input tables now hold it is answered OK unseen as well.
     Answer message_box(Buttons buttons, Icon icon, int default_button, const std::string& text,
                        const std::string& caption) override;
+    // Whether a redraw the user did not ask for is under way.
+    bool unasked_redraw() const { return unasked_redraws_ > 0; }
     int show_modal(int dialog_id);
     void set_cursor(Cursor cursor) override { presenter_->set_cursor(cursor); }
 
@@ -401,12 +405,31 @@ class Kit : public UserPort {
     std::set<int> enabled_events_;
     int last_file_answer_ = 0;
     InformedInAction informed_;  // informing boxes shown in this action
+    AnsweredForModel answered_;  // ... and answered for the model as it stands
+    int unasked_redraws_ = 0;    // UnaskedRedraw objects alive
+    friend class UnaskedRedraw;
+    // What the grids of the loaded dialogs hold, every cell exactly: the model's state.
+    std::string grid_state() const;
 
     int surface_dialog_ = 0, surface_field_ = 0;
     DrawState state_;
     GraphState graph_;
     // Adds a graph item placed in the plot rectangle of the current graph.
     void add_graph_item(DrawItem item);
+};
+
+// Marks its lifetime as a redraw that the user did not ask for as a command (a repaint, a
+// resize, the view drawn again once a dialog has closed): the checks it repeats do not show
+// the boxes of an unchanged model again (Kit::message_box).
+class UnaskedRedraw {
+  public:
+    explicit UnaskedRedraw(Kit& kit) : kit_(kit) { ++kit_.unasked_redraws_; }
+    ~UnaskedRedraw() { --kit_.unasked_redraws_; }
+    UnaskedRedraw(const UnaskedRedraw&) = delete;
+    UnaskedRedraw& operator=(const UnaskedRedraw&) = delete;
+
+  private:
+    Kit& kit_;
 };
 
 // The text of an integer right-aligned in `width` characters, or `width` asterisks when it

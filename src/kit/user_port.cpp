@@ -1,5 +1,7 @@
 #include "kit/user_port.h"
 
+#include <utility>
+
 namespace kit {
 
 bool same_message(const MessageBox& a, const MessageBox& b) {
@@ -12,6 +14,23 @@ bool InformedInAction::to_show(const MessageBox& box) {
         if (same_message(shown, box)) return false;
     shown_.push_back(box);
     return true;
+}
+
+void AnsweredForModel::set_state(std::string state) {
+    if (state == state_) return;
+    state_ = std::move(state);
+    answered_.clear();
+}
+
+bool AnsweredForModel::answered(const MessageBox& box) const {
+    if (box.buttons != Buttons::ok) return false;
+    for (const MessageBox& seen : answered_)
+        if (same_message(seen, box)) return true;
+    return false;
+}
+
+void AnsweredForModel::remember(const MessageBox& box) {
+    if (box.buttons == Buttons::ok && !answered(box)) answered_.push_back(box);
 }
 
 }  // namespace kit

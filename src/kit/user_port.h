@@ -37,6 +37,25 @@ class InformedInAction {
     std::vector<MessageBox> shown_;
 };
 
+// Redraws that the user did not ask for as a command (a repaint, a resize, the view drawn
+// again once a dialog has closed) repeat the checks of a model the user has not changed: an
+// informing box already answered for the model as it stands is not shown again by them.
+// The model is known by its state, what the input tables hold, so that an edit, New or Open
+// brings every box back once.
+class AnsweredForModel {
+  public:
+    // The model as it stands; a state other than the last one forgets every answer.
+    void set_state(std::string state);
+    // Whether this informing box has been answered for the state.
+    bool answered(const MessageBox& box) const;
+    // Notes an informing box shown; questions are never passed over, so they are not noted.
+    void remember(const MessageBox& box);
+
+  private:
+    std::string state_;
+    std::vector<MessageBox> answered_;
+};
+
 class UserPort {
   public:
     virtual ~UserPort() = default;

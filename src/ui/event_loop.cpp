@@ -29,10 +29,24 @@ void run_check(Program& program, int mode) {
     kit.select_dialog(tab_dialog_id);
 }
 
+// A drawing that the user did not ask for as a command: the section checks it repeats on an
+// unchanged model do not bring back the boxes the user has answered.
+void redraw_unasked(Program& program) {
+    kit::UnaskedRedraw unasked(program.kit);
+    draw_system_view(program);
+}
+
 void solve(Program& program) {
     if (program.results_view != nullptr)
         solve_model(program.kit, kit_input_tables(program.kit), program.model,
                     *program.results_view);
+    redraw_unasked(program);  // the results dialog has been closed
+}
+
+// The view shows the emptied model and the eps_T limit that the next solve will use.
+void new_model_command(Program& program) {
+    forget_save_target(program);
+    new_model(kit_input_tables(program.kit), program.model);
     draw_system_view(program);
 }
 
@@ -46,8 +60,7 @@ bool run_command(Program& program, int command) {
             run_check(program, check_mode_verify);
             break;
         case command_new:
-            forget_save_target(program);
-            new_model(kit_input_tables(program.kit), program.model);
+            new_model_command(program);
             break;
         case command_open:
             open_model_file(program);
@@ -105,10 +118,13 @@ void press_button(Program& program, int button) {
         case button_read_database:
             read_database(program);
             break;
-        case button_plot_section:
+        case button_plot_section: {
+            // A look at the sections, no check: the boxes of their values are not repeated.
+            kit::UnaskedRedraw unasked(program.kit);
             plot_section_dialog(program);
             draw_system_view(program);
             break;
+        }
         default:
             break;
     }
@@ -120,7 +136,7 @@ void repaint(Program& program, int window) {
     kit::Kit& kit = program.kit;
     kit.select_window(window);
     if (window == program.system_pane_id || window == program.tab_pane_id) {
-        draw_system_view(program);
+        redraw_unasked(program);
     } else if (window == program.picture_pane_id) {
         kit.select_dialog(picture_pane_dialog_id);
         load_start_dir_picture(program, page_picture_field, "system.png");

@@ -51,8 +51,14 @@ std::string take_start_dir() {
 
 kit::PixelSize main_window_size(kit::ScreenSize screen) {
     kit::PixelSize size{four_fifths(screen.width), four_fifths(screen.height)};
-    if (size.width >= 1024) size.width = 1024;
-    if (size.height >= 650) size.height = 650;
+    // The panes are laid out for the full size: a fifth of the screen kept free would cut
+    // off the display options, the eps_T field and Refresh on a screen of 1024 x 768. The
+    // full size is taken wherever the screen holds it with room for a title bar, the menu
+    // and a desktop panel.
+    if (size.width >= full_window_size.width || screen.width >= full_size_screen.width)
+        size.width = full_window_size.width;
+    if (size.height >= full_window_size.height || screen.height >= full_size_screen.height)
+        size.height = full_window_size.height;
     return size;
 }
 

@@ -12,8 +12,13 @@ namespace tarnovel {
 // The current directory, or "" when it cannot be taken or is longer than 256 characters.
 std::string take_start_dir();
 
-// The inside size of the main window: 80% of the screen in single precision, truncated,
-// at most 1024 x 650.
+// The main window's full inside size, which its panes are laid out for, and the smallest
+// screen that holds it whole with the window's frame, menu bar and a desktop panel.
+constexpr kit::PixelSize full_window_size{1024, 650};
+constexpr kit::ScreenSize full_size_screen{1024, 768};
+
+// The inside size of the main window: the full size in each direction where the screen
+// holds it (full_size_screen), else 80% of the screen in single precision, truncated.
 kit::PixelSize main_window_size(kit::ScreenSize screen);
 
 // "Program Tarnovel " and the version.

@@ -58,7 +58,6 @@ TEST_P(RedrawTest, RedrawsTheSystemViewOnlyWhereItShould) {
 }
 
 const RedrawCase redraw_cases[] = {
-    {"New", [](LoopTest& t) { t.command(command_new); }, false},
     {"Sort Numbers", [](LoopTest& t) { t.command(command_sort_numbers); }, false},
     {"Compress Numbers", [](LoopTest& t) { t.command(command_compress_numbers); }, false},
     {"Model Status", [](LoopTest& t) { t.command(command_model_status); }, false},
@@ -114,6 +113,7 @@ const RedrawCase redraw_cases[] = {
     {"repaint of the picture pane", [](LoopTest& t) { t.repaint_pane(picture_pane_dialog_id); },
      false},
     {"tab change", [](LoopTest& t) { t.show_page(sections_page_id); }, false},
+    {"New", [](LoopTest& t) { t.command(command_new); }, true},
     {"Open", [](LoopTest& t) { t.open_model(t.model_path); }, true},
     {"Refresh", [](LoopTest& t) { t.button(button_refresh); }, true},
     {"Plot Section, after its Cancel",
@@ -295,13 +295,14 @@ TEST_F(LoopTest, AWarnedSectionShowsItsBoxOnceInEachUserAction) {
     look();
     push({kit::event_push_button, results_dialog_id, results_refresh_button, 0});
     look();
-    // Cancel, then the view is drawn again
+    // Cancel, then the view is drawn again: a redraw of the model whose warning the user
+    // has answered, which does not ask again
     push({kit::event_push_button, results_dialog_id, results_cancel_button, 0});
     look();
     EXPECT_EQ(run(), 0);
-    // The Open (reading and drawing), the solve up to the results, each Refresh, and the
-    // Cancel with its drawing: one box each.
-    EXPECT_EQ(boxes, (std::vector<size_t>{1, 2, 3, 4, 5}));
+    // The Open (reading and drawing), the solve up to the results and each Refresh: one box
+    // each.
+    EXPECT_EQ(boxes, (std::vector<size_t>{1, 2, 3, 4, 4}));
     for (const kit::MessageBox& box : presenter.boxes) EXPECT_EQ(box.text, warning);
     // The factor as the solve of the same file outside the program gives it (0.0540270...).
     EXPECT_NE(lt_factor.find("0.54027E-01"), std::string::npos) << lt_factor;

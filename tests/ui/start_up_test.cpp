@@ -12,14 +12,27 @@ namespace {
 
 using kit::WindowKind;
 
-TEST(MainWindowSize, EightyPercentOfTheScreenAtMost1024By650) {
+// Every control must be on a screen of 1024 x 768 or more: the window opens at its full
+// size there; a smaller screen gets 80% of it in the direction that is short.
+TEST(MainWindowSize, FullSizeOnEveryScreenThatHoldsItElseEightyPercent) {
     struct Case {
         int screen_w, screen_h, w, h;
     };
     const Case cases[] = {
-        {1920, 1080, 1024, 650}, {1366, 768, 1024, 614}, {1280, 1024, 1024, 650},
-        {800, 600, 640, 480},    {1280, 813, 1024, 650}, {1280, 812, 1024, 649},
-        {1279, 900, 1023, 650},  {1, 1, 0, 0},           {0, 0, 0, 0},
+        {1920, 1080, 1024, 650},
+        {1366, 768, 1024, 650},
+        {1280, 1024, 1024, 650},
+        {1024, 768, 1024, 650},
+        {1280, 813, 1024, 650},
+        {1280, 812, 1024, 650},
+        {1279, 900, 1024, 650},
+        {1023, 767, 818, 613},
+        {1024, 767, 1024, 613},
+        {1023, 768, 818, 650},
+        {1280, 720, 1024, 576},
+        {800, 600, 640, 480},
+        {1, 1, 0, 0},
+        {0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const kit::PixelSize size = main_window_size({c.screen_w, c.screen_h});
@@ -155,7 +168,8 @@ TEST_F(StartUpTest, MainWindowSizeFollowsTheScreen) {
         int screen_w, screen_h, w, h;
     };
     const Case cases[] = {{1920, 1080, 1024, 650},
-                          {1366, 768, 1024, 614},
+                          {1366, 768, 1024, 650},
+                          {1024, 768, 1024, 650},
                           {1280, 1024, 1024, 650},
                           {800, 600, 640, 480}};
     for (const Case& c : cases) {

@@ -89,6 +89,32 @@ void DialogView::fit_pictures(QSize room) {
     resize((QSizeF(full) * scale).toSize());
 }
 
+void DialogView::fit_height(int room) {
+    const Dialog* d = kit_->dialog(dialog_);
+    if (d == nullptr) return;
+    const DialogSpec& spec = d->spec();
+    // Never shorter than this: a grid keeps its headings and a row, a tab control its tabs.
+    const int least = units_.to_y(24);
+    const int margin = units_.to_y(grid_margin);
+    const auto fit = [&](QWidget* widget, QRect natural, int bottom_margin) {
+        const int height = std::clamp(room - natural.y() - bottom_margin,
+                                      std::min(least, natural.height()), natural.height());
+        if (widget->height() != height) widget->resize(widget->width(), height);
+    };
+    for (const FieldSpec& f : spec.fields)
+        if (f.kind == FieldKind::tab_control)
+            if (QWidget* tabs = field_widget(f.id))
+                fit(tabs, units_.rect(f.x, f.y, f.width, f.height), 0);
+    for (const GridSpec& g : spec.grids)
+        if (GridView* grid = grid_view(g.id))
+            fit(grid, grid_rect(spec, g, units_, grid->natural_width()), margin);
+}
+
+void DialogView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!grids_.empty()) fit_height(height());
+}
+
 void DialogView::add_field(const DialogSpec& spec, const FieldSpec& field) {
     QWidget* widget = nullptr;
     if (field.kind == FieldKind::graphics) {
@@ -155,7 +181,10 @@ void DialogView::edit_finished(int id) {
     const bool taken = kit_->user_edit_field(dialog_, id, edit->text().toStdString());
     edit->setModified(false);
     edit->setText(QString::fromStdString(field->text));
-    if (!taken) show_refusal(edit, field_refusal_text(*field->spec));
+    if (taken)
+        clear_refusal(edit);
+    else
+        show_refusal(edit, field_refusal_text(*field->spec));
 }
 
 void DialogView::press_default_button() {

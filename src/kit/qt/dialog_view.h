@@ -33,6 +33,10 @@ class DialogView : public QWidget {
     // its pictures keeping their places in proportion, so that none is cut off by a small
     // window; with room enough it stands at its own size. Other dialogs stay as they are.
     void fit_pictures(QSize room);
+    // The tab controls and grids shorten to end within `room` pixels from the top when they
+    // would reach below it, so that no part of them is cut off: a grid scrolls its rows,
+    // a tab page fits its own grids in turn. With room enough they keep their own height.
+    void fit_height(int room);
 
     // Shows every value the program has changed since the last look.
     void sync();
@@ -50,6 +54,8 @@ class DialogView : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A tab page is given the height of its tab control's page area: its grids fit into it.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void add_field(const DialogSpec& spec, const FieldSpec& field);

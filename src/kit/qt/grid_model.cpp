@@ -89,6 +89,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     seen_cells_[index.row() * seen_columns_ + index.column()] =
         QString::fromStdString(g->shown_text(column, row));
     emit dataChanged(index, index);
+    emit accepted();
     return true;
 }
 
@@ -109,6 +110,7 @@ void GridModel::empty_cells(const QModelIndexList& indexes) {
         if (index.isValid()) cells.push_back({index.column() + 1, index.row() + 1});
     kit_->user_empty_cells(dialog_, grid_, cells);
     sync();
+    emit accepted();
 }
 
 void GridModel::sync() {

@@ -30,6 +30,8 @@ class GridModel : public QAbstractTableModel {
 
   signals:
     void refused(const QModelIndex& index, const QString& why);
+    // An edit or emptying of cells was taken.
+    void accepted();
 
   private:
     const Grid* grid() const;

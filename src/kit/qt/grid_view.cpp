@@ -44,10 +44,14 @@ GridView::GridView(Kit& kit, int dialog, const GridSpec& spec, const DialogUnits
     for (int column = 0; column < static_cast<int>(spec.columns.size()); ++column)
         setColumnWidth(column, units.to_x(spec.columns[column].width));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // A click selects and a drag or Shift-click extends the selection, as in any grid; typing,
+    // a double click or F2 opens the cell's editor.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
     setItemDelegate(new GridDelegate(this));
     connect(model_, &GridModel::refused, this, &GridView::tell_refusal);
+    connect(model_, &GridModel::accepted, this, [this] { clear_refusal(viewport()); });
 }
 
 void GridView::commit_open_editor() {

@@ -15,7 +15,10 @@ PaneWidget::PaneWidget(Kit& kit, const Window& pane, QWidget* parent)
 
 void PaneWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (view_ != nullptr) view_->fit_pictures(event->size());
+    if (view_ != nullptr) {
+        view_->fit_pictures(event->size());
+        view_->fit_height(event->size().height());
+    }
     // The first layout of a pane is not a change the program needs to hear of.
     const QSize old = event->oldSize();
     if (!isVisible() || !old.isValid() || old.isEmpty() || old == event->size()) return;

@@ -121,7 +121,7 @@ TEST_F(GridViewTest, DeleteAndBackspaceEmptyTheSelectedCells) {
     // Backspace opened no editor on the cell.
     EXPECT_EQ(view.indexWidget(view.model()->index(2, 0)), nullptr);
 
-    // A click opens the editor of the current cell; Delete there empties every selected cell.
+    // With the editor of the current cell open, Delete empties every selected cell.
     type_into(view, 2, 2, "2000");
     const QModelIndex current = view.model()->index(1, 0);
     view.setCurrentIndex(current);
