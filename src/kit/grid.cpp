@@ -248,6 +248,12 @@ bool Grid::edit(int column, int row, const std::string& text) {
             return true;
         }
         case CellType::real: {
+            // An editor opens on the rounded text that the cell shows: ended without a
+            // change, it must not put that rounding in place of the value the cell holds
+            // (0.004 shown as 0.00 would become 0).
+            if (cell(column, row).filled &&
+                trim_blanks(text) == trim_blanks(shown_text(column, row)))
+                return true;
             double v = 0.0;
             if (!parse_double(text, v) || !std::isfinite(v) || (spec.at_least_zero && !(v >= 0.0)))
                 return false;

@@ -278,6 +278,22 @@ TEST_F(GridTest, UserEditsAreCheckedForTypeAndRange) {
     }
 }
 
+// The editor starts from the rounded text the cell shows; ending it unchanged keeps the
+// value, while any other text, even the same number written otherwise, is taken.
+TEST_F(GridTest, AnEditThatKeepsTheShownTextKeepsTheValue) {
+    grid.put_double(2, 1, 0.04);  // shown as 0.0
+    EXPECT_TRUE(grid.edit(2, 1, " 0.0 "));
+    EXPECT_EQ(grid.get_double(2, 1), 0.04);
+    grid.put_double(2, 2, 1234.56);  // shown as 1234.6
+    EXPECT_TRUE(grid.edit(2, 2, "1234.6"));
+    EXPECT_EQ(grid.get_double(2, 2), 1234.56);
+    EXPECT_TRUE(grid.edit(2, 2, "1234.60"));
+    EXPECT_EQ(grid.get_double(2, 2), 1234.6);
+    EXPECT_TRUE(grid.edit(2, 3, "0.0"));  // an empty cell shows nothing: 0.0 is new data
+    EXPECT_TRUE(grid.holds_data(2, 3));
+    EXPECT_EQ(grid.get_double(2, 3), 0.0);
+}
+
 TEST_F(GridTest, ABlankEditEmptiesTheCell) {
     for (int column = 1; column <= 4; ++column) {
         SCOPED_TRACE(column);
