@@ -306,19 +306,26 @@ TEST_F(PinnedColumn, SimplySupportedSpanInTwoElementsGivesTheTextbookSectionForc
     ASSERT_TRUE(solve()) << first_box();
     ASSERT_EQ(model.n_elements, 2);
     const SectionForceCurves& c = shown().curves;
+    // q = 10 N/mm, L = 6000 mm: V = q L / 2 at the supports, M = q L^2 / 8 at midspan and
+    // 3 q L^2 / 32 at the quarter points (the middle of each element), in kN and kNm through
+    // the single-precision factors. The cubic elements are exact for this load; what is left
+    // is the rounding of the solution, far below tol.
+    const double V = 30000 * factor_kN;
+    const double M = 45e6 * factor_kNm;
+    const double M_quarter = M * 0.5 + (3000 * factor_mid_moment) * V;
     const double tol = 1e-9;
-    EXPECT_NEAR(c.Vz_start[0], 30.00000142492354, tol);
-    EXPECT_NEAR(c.Vz_mid[0], 15.00000071246177, tol);
+    EXPECT_NEAR(c.Vz_start[0], V, tol);
+    EXPECT_NEAR(c.Vz_mid[0], V / 2, tol);
     EXPECT_NEAR(c.Vz_end[0], 0.0, tol);
     EXPECT_NEAR(c.My_start[0], 0.0, tol);
-    EXPECT_NEAR(c.My_mid[0], 33.750001011885644, tol);
-    EXPECT_NEAR(c.My_end[0], 44.99999988638592, tol);
-    EXPECT_NEAR(c.My_mid[1], 33.750001011885644, tol);
-    EXPECT_NEAR(c.Vz_end[1], -30.00000142492354, tol);
-    EXPECT_NEAR(results().Vz_min, -30.00000142492354, tol);
-    EXPECT_NEAR(results().Vz_max, 30.00000142492354, tol);
+    EXPECT_NEAR(c.My_mid[0], M_quarter, tol);
+    EXPECT_NEAR(c.My_end[0], M, tol);
+    EXPECT_NEAR(c.My_mid[1], M_quarter, tol);
+    EXPECT_NEAR(c.Vz_end[1], -V, tol);
+    EXPECT_NEAR(results().Vz_min, -V, tol);
+    EXPECT_NEAR(results().Vz_max, V, tol);
     EXPECT_NEAR(results().My_min, 0.0, tol);
-    EXPECT_NEAR(results().My_max, 44.99999988638592, tol);
+    EXPECT_NEAR(results().My_max, M, tol);
     EXPECT_NEAR(results().Nx_min, 0.0, tol);
     EXPECT_NEAR(results().Nx_max, 0.0, tol);
     // Midspan deflection 5 q L^4 / (384 E Iy) with q = 10 N/mm.
