@@ -1,6 +1,8 @@
 // Whether supports, springs at points and springs along beams hold the member against every
 // rigid motion of an analysis: first order (u, w with phi_y), LT (v with phi_z, and the
-// twist), T (the twist), BKy (w with phi_y) and BKz (v with phi_z).
+// twist), T (the twist), BKy (w with phi_y) and BKz (v with phi_z). Each case is also put to
+// the stiffness that the analysis assembles, which the rule does not use: positive definite
+// over the free degrees of freedom exactly when the member is held.
 #include "analysis/rigid_motion.h"
 
 #include <gtest/gtest.h>
