@@ -116,15 +116,20 @@ TEST_F(BucklingTest, EachModeWritesOnlyItsColumnsAsScaledHalfSines) {
                 EXPECT_TRUE((modes.col(c - 1).array() == sentinel).all()) << "column " << c;
             }
         }
-        // A fork-supported span buckles in a half sine; its slope is a cosine.
+        // A fork-supported span buckles in a half sine; its slope is a cosine. At the nodes of
+        // equal elements they are an exact eigenvector of the discrete system, so what
+        // remains is the eigen solution's error: it converges to a relative residual of
+        // 1e-12, and the next mode's factor, about twice as high or more, keeps the vector as
+        // close. Measured: 3.3e-16.
+        const double tol = 1e-12;
         const int mid = model.n_elements / 2 + 1;
         for (const ColumnPair& p : mc.pairs) {
             const double s = modes(mid - 1, p.displacement - 1) > 0 ? 1.0 : -1.0;
             for (int k = 1; k <= model.n_nodes; ++k) {
                 const double a = pi * node_x(k) / span;
-                EXPECT_NEAR(modes(k - 1, p.displacement - 1), s * std::sin(a), 1e-3)
+                EXPECT_NEAR(modes(k - 1, p.displacement - 1), s * std::sin(a), tol)
                     << "column " << p.displacement << " node " << k;
-                EXPECT_NEAR(modes(k - 1, p.slope - 1), p.slope_sign * s * std::cos(a), 2e-3)
+                EXPECT_NEAR(modes(k - 1, p.slope - 1), p.slope_sign * s * std::cos(a), tol)
                     << "column " << p.slope << " node " << k;
             }
         }

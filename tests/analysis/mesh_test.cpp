@@ -126,7 +126,11 @@ TEST_F(MeshTest, TheWorkedExampleWithGivenTorsionValues) {
     next_action();
     const double eps = max_element_eps(user, model);
     EXPECT_EQ(model.n_elements, 9);
-    EXPECT_NEAR(eps, 0.5224, 5e-5);
+    // Le sqrt(G It / (E Iw)) with G = E / 2.6 and Le = 6000 / 9 mm: 0.52240489...; the
+    // program forms the same quotient in another order, which costs a few roundings.
+    const double exact = (6000.0 / 9) * std::sqrt(2.01e5 / (2 * (1 + nu) * 1.259e11));
+    EXPECT_NEAR(exact, 0.52240489, 5e-9);
+    EXPECT_NEAR(eps, exact, 1e-14);
     // The count and every element run the check again; the same box shows once.
     EXPECT_EQ(user.boxes.size(), 1u);
     for (const auto& box : user.boxes) EXPECT_EQ(box.text, "Incorrect data section No.     1");
@@ -292,7 +296,10 @@ TEST_F(MeshTest, SectionAndMaterialNumbersOutsideTheArraysReadAsZeros) {
             EXPECT_EQ(p.G, 0.0);
             EXPECT_GT(p.A, 0.0);
         }
-        max_element_eps(user, model);  // must not index outside an array
+        // Section or material values that read as zeros give 0 / 0 in the torsion
+        // parameter of every element, so the largest eps is not a number; a value read
+        // from outside the arrays would make it one.
+        EXPECT_TRUE(std::isnan(max_element_eps(user, model)));
         EXPECT_EQ(model.n_elements, ndiv);
     }
 }

@@ -1,14 +1,20 @@
 // Whether supports, springs at points and springs along beams hold the member against every
 // rigid motion of an analysis: first order (u, w with phi_y), LT (v with phi_z, and the
-// twist), T (the twist), BKy (w with phi_y) and BKz (v with phi_z).
+// twist), T (the twist), BKy (w with phi_y) and BKz (v with phi_z). Each case is also put to
+// the stiffness that the analysis assembles, which the rule does not use: positive definite
+// over the free degrees of freedom exactly when the member is held.
 #include "analysis/rigid_motion.h"
 
 #include <gtest/gtest.h>
 
+#include <Eigen/Dense>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "analysis/buckling_analysis.h"
+#include "analysis/buckling_system.h"
+#include "analysis/mesh.h"
 #include "support/solve_fixture.h"
 
 namespace tarnovel::testing {
@@ -18,6 +24,67 @@ namespace {
 bool mechanism_in(const Model& model, int analysis) {
     return analysis == 0 ? is_first_order_mechanism(model)
                          : is_mechanism(model, static_cast<BucklingMode>(analysis));
+}
+
+// The smallest eigenvalue of the stiffness over the free degrees of freedom, scaled to a unit
+// diagonal (D^-1/2 K D^-1/2) so that displacements and rotations weigh alike: a held member
+// gives a clearly positive value, a rigid motion r left free gives K r = 0 and so a value of
+// the rounding's size, and a spring that makes the stiffness indefinite a negative one.
+double scaled_smallest_eigenvalue(const Eigen::MatrixXd& K) {
+    if (!K.allFinite()) return nan;
+    const Eigen::VectorXd d = K.diagonal();
+    if (d.size() == 0) return 1.0;  // nothing free: nothing can move
+    if ((d.array() <= 0).any()) return d.minCoeff();
+    const Eigen::VectorXd s = d.cwiseSqrt().cwiseInverse();
+    const Eigen::MatrixXd scaled = s.asDiagonal() * K * s.asDiagonal();
+    return Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd>(scaled, Eigen::EigenvaluesOnly)
+        .eigenvalues()
+        .minCoeff();
+}
+
+// The free part of the elastic stiffness that the buckling analysis assembles (elements,
+// springs along beams and at points) for analysis 0-4. The first-order analysis moves u, w
+// and phi_y, held where a support's first-order flags say so; it shares its u, w and phi_y
+// blocks with this assembly but is assembled apart, so the two check each other.
+Eigen::MatrixXd free_stiffness(kit::UserPort& user, Model& model, int analysis) {
+    const std::vector<double> no_forces(6 * static_cast<size_t>(model.n_elements), 0.0);
+    const BucklingMode mode = analysis == 0 ? BucklingMode::BKy : BucklingMode(analysis);
+    const BucklingSystem system = assemble_buckling_system(user, model, mode, no_forces);
+    std::vector<int> free;
+    if (analysis != 0) {
+        free = free_dofs(system);
+    } else {
+        std::vector<char> held(system.suppressed.size(), 0);
+        for (int s = 1; s <= model.n_supports; ++s) {
+            const SupportDofs sup = support_dofs(user, model, s);
+            if (sup.node < 1 || sup.node > model.n_nodes) continue;
+            const int dof[3] = {dof_u, dof_w, dof_phi_y};
+            for (int i = 0; i < 3; ++i)
+                if (sup.flags[i] == 1) held[system_dof(sup.node, dof[i])] = 1;
+        }
+        for (int k = 1; k <= model.n_nodes; ++k)
+            for (int d : {dof_u, dof_w, dof_phi_y})
+                if (!held[system_dof(k, d)]) free.push_back(system_dof(k, d));
+    }
+    const Eigen::MatrixXd K = dense_matrix(system.K);
+    Eigen::MatrixXd Kf(free.size(), free.size());
+    for (size_t i = 0; i < free.size(); ++i)
+        for (size_t j = 0; j < free.size(); ++j) Kf(i, j) = K(free[i], free[j]);
+    return Kf;
+}
+
+// Below this, the scaled stiffness is singular to rounding: the rigid motions of the cases
+// give at most 6e-16 in magnitude, the weakest holds (a lever of 0.01 mm) 3.4e-13. A spring
+// of 1e-9 kN/m holds by the rule, but adds less than the rounding of the stiffness.
+constexpr double singular_to_rounding = 1e-14;
+
+// Whether the assembled stiffness holds the member in analysis 0-4: the check of the
+// mechanism rule that does not use it. Adds the smallest scaled eigenvalue to a failure.
+::testing::AssertionResult held_by_stiffness(kit::UserPort& user, Model& model, int analysis) {
+    const double lambda = scaled_smallest_eigenvalue(free_stiffness(user, model, analysis));
+    if (lambda > singular_to_rounding)
+        return ::testing::AssertionSuccess() << "smallest scaled eigenvalue " << lambda;
+    return ::testing::AssertionFailure() << "smallest scaled eigenvalue " << lambda;
 }
 
 struct SupportRow {
@@ -193,6 +260,14 @@ class RigidMotionTest : public SolveTest {
             tables.grid(t)->clear();
         }
     }
+    // The rule and the assembled stiffness both say what the case says of analysis 0-4.
+    void expect_mechanism(int analysis, bool mechanism) {
+        EXPECT_EQ(mechanism_in(model, analysis), mechanism) << "analysis " << analysis;
+        if (mechanism)
+            EXPECT_FALSE(held_by_stiffness(user, model, analysis)) << "analysis " << analysis;
+        else
+            EXPECT_TRUE(held_by_stiffness(user, model, analysis)) << "analysis " << analysis;
+    }
     // Puts the shear centre's height where a row asks for it.
     void place_centre_heights() {
         const double zm = model.section_data(1, sec_zm);
@@ -213,8 +288,7 @@ TEST_F(RigidMotionTest, HoldsOfEachKindCountForTheModesTheyRestrain) {
         build(c);
         ASSERT_GT(model.n_elements, 0);
         place_centre_heights();
-        for (int mode = 0; mode <= 4; ++mode)
-            EXPECT_EQ(mechanism_in(model, mode), c.mechanism[mode]) << "mode " << mode;
+        for (int mode = 0; mode <= 4; ++mode) expect_mechanism(mode, c.mechanism[mode]);
     }
 }
 
@@ -272,8 +346,7 @@ TEST_F(RigidMotionTest, SpringsAtOnePointHoldByTheirSum) {
         build(c);
         ASSERT_GT(model.n_elements, 0);
         place_centre_heights();
-        for (int mode = 0; mode <= 4; ++mode)
-            EXPECT_EQ(mechanism_in(model, mode), c.mechanism[mode]) << "mode " << mode;
+        for (int mode = 0; mode <= 4; ++mode) expect_mechanism(mode, c.mechanism[mode]);
     }
 }
 
@@ -306,6 +379,7 @@ struct PlaneCase {
     bool bedding;                                 // cw along beam 2
     bool mechanism;                               // first order
     bool bky_mechanism;                           // BKy: u plays no part
+    bool below_rounding = false;  // a hold too weak for the assembled stiffness to show
 };
 
 const PlaneCase plane_cases[] = {
@@ -317,7 +391,16 @@ const PlaneCase plane_cases[] = {
     {"w and phi_y at other points", {3}, {1}, {5}, {}, {}, false, false, false},
     {"phi_y only", {1}, {}, {1, 5}, {}, {}, false, true, true},
     {"u only", {1, 2, 3}, {}, {}, {}, {}, false, true, true},
-    {"two w springs, one very soft", {1}, {}, {}, {{2, 5.0}, {4, 1e-9}}, {}, false, false, false},
+    {"two w springs, one very soft",
+     {1},
+     {},
+     {},
+     {{2, 5.0}, {4, 1e-9}},
+     {},
+     false,
+     false,
+     false,
+     true},
     {"w spring and w support", {1}, {1}, {}, {{5, 5.0}}, {}, false, false, false},
     {"w spring at the supported point", {1}, {3}, {}, {{3, 5.0}}, {}, false, true, true},
     {"w and phi_y springs at one point", {1}, {}, {}, {{2, 5.0}}, {{2, 1.0}}, false, false, false},
@@ -368,8 +451,13 @@ TEST_F(PlaneRigidMotionTest, FirstOrderAndBkyShareOneRule) {
         SCOPED_TRACE(c.name);
         build_plane(c);
         ASSERT_EQ(model.n_points, 5);
-        EXPECT_EQ(is_first_order_mechanism(model), c.mechanism);
-        EXPECT_EQ(is_mechanism(model, BucklingMode::BKy), c.bky_mechanism);
+        if (c.below_rounding) {
+            EXPECT_EQ(is_first_order_mechanism(model), c.mechanism);
+            EXPECT_EQ(is_mechanism(model, BucklingMode::BKy), c.bky_mechanism);
+        } else {
+            expect_mechanism(0, c.mechanism);
+            expect_mechanism(static_cast<int>(BucklingMode::BKy), c.bky_mechanism);
+        }
         // The analysis refuses exactly the mechanisms, and a held member solves.
         const FirstOrderSolution s = solve_first_order(user, model, 6 * model.n_elements);
         EXPECT_EQ(s.status,
@@ -424,10 +512,47 @@ TEST_F(RigidMotionTest, RoundingOfTheShearCentreIsNoLever) {
         }
         mesh();
         model.section_data(1, sec_zm) = c.zm;
-        EXPECT_EQ(is_mechanism(model, BucklingMode::LT), c.mechanism);
-        EXPECT_EQ(is_mechanism(model, BucklingMode::T), c.mechanism);
-        EXPECT_FALSE(is_mechanism(model, BucklingMode::BKz));
+        expect_mechanism(static_cast<int>(BucklingMode::LT), c.mechanism);
+        expect_mechanism(static_cast<int>(BucklingMode::T), c.mechanism);
+        expect_mechanism(static_cast<int>(BucklingMode::BKz), false);
     }
+}
+
+TEST_F(RigidMotionTest,
+       LateralSpringAtAJointOfTwoSectionsLeversAboutTheShearCentreTheAssemblyUses) {
+    // Beams 1 and 2 of two mono-symmetric sections with their shear centres at different
+    // heights; forks without twist at points 1 and 3, so that only a lateral spring at point
+    // 2, where the two sections meet, can hold the twist. A spring at the height of one
+    // shear centre has a lever about the other: the rule has to take the shear centre from
+    // the element that the assembly takes it from.
+    clear_tables();
+    put_row(section_table, 1, {1, nan, 200, 16, 400, 10, 100, 12, 0});
+    put_row(section_table, 2, {2, nan, 100, 12, 400, 10, 200, 16, 0});
+    steel();
+    put_row(beam_table, 1, {1, 3000, 1, 1});
+    put_row(beam_table, 2, {2, 3000, 2, 1});
+    support(1, 1, {1, 1, 1, 0, 0, 0, 0});
+    support(2, 3, {0, 1, 1, 0, 0, 0, 0});
+    put_row(node_spring_table, 1, {2, 0, 300, 0, 0, 0, 0});
+    mesh();
+    const double zm[] = {model.section_data(1, sec_zm), model.section_data(2, sec_zm)};
+    ASSERT_GT(std::fabs(zm[0] - zm[1]), 50.0);
+    int mechanisms = 0;
+    for (double z : zm) {
+        SCOPED_TRACE(::testing::Message() << "spring at z = " << z);
+        model.node_spring_data(1, 4) = z;
+        for (BucklingMode mode : {BucklingMode::LT, BucklingMode::T}) {
+            const int analysis = static_cast<int>(mode);
+            const bool mechanism = is_mechanism(model, mode);
+            mechanisms += mechanism;
+            if (mechanism)
+                EXPECT_FALSE(held_by_stiffness(user, model, analysis)) << "analysis " << analysis;
+            else
+                EXPECT_TRUE(held_by_stiffness(user, model, analysis)) << "analysis " << analysis;
+        }
+    }
+    // One height leaves the twist free in both modes, the other holds it.
+    EXPECT_EQ(mechanisms, 2);
 }
 
 TEST_F(RigidMotionTest, ModesOutsideTheAnalysesAreNoMechanism) {

@@ -21,19 +21,33 @@ TEST(SectionForceFactors, AreTheSinglePrecisionValuesWidened) {
 }
 
 // One beam of 6000 mm under qz = 10 N/mm in two elements of 3000 mm: the end forces of the
-// simply supported span, V = 30000 N at the supports and M = 45e6 N mm at midspan.
+// simply supported span, V = q L / 2 = 30000 N at the supports and M = q L^2 / 8 = 45e6 N mm
+// at midspan.
 const std::vector<double> span_end_forces = {0, 30000, 0, 0, 0, 45e6, 0, 0, 45e6, 0, -30000, 0};
 const std::vector<double> span_lengths = {3000, 3000};
+// The same in kN and kNm through the single-precision factors; the middle of each element is
+// a quarter point, where the moment is 3 q L^2 / 32: the mean of the end moments plus
+// (Vs - Ve) Le / 8.
+const double V = 30000 * factor_kN;
+const double M = 45e6 * factor_kNm;
+const double M_quarter = M * 0.5 + (3000 * factor_mid_moment) * V;
+
+TEST(SectionForceCurves, TheSpansValuesAreTheTextbookOnesInSinglePrecisionUnits) {
+    // The factors differ from 0.001, 1e-6 and 0.000125 in their eighth digit.
+    EXPECT_NEAR(V, 30.0, 30.0 * 1e-7);
+    EXPECT_NEAR(M, 45.0, 45.0 * 1e-7);
+    EXPECT_NEAR(M_quarter, 3 * 10 * 6000.0 * 6000.0 / 32 * 1e-6, 33.75 * 1e-7);
+}
 
 TEST(SectionForceCurves, SimplySupportedSpanToTheLastBit) {
     const SectionForceCurves c = section_force_curves(span_end_forces, span_lengths);
     ASSERT_EQ(c.My_mid.size(), 2u);
-    EXPECT_EQ(c.Vz_start, (std::vector<double>{30.00000142492354, 0}));
-    EXPECT_EQ(c.Vz_mid, (std::vector<double>{15.00000071246177, -15.00000071246177}));
-    EXPECT_EQ(c.Vz_end, (std::vector<double>{0, -30.00000142492354}));
-    EXPECT_EQ(c.My_start, (std::vector<double>{0, 44.99999988638592}));
-    EXPECT_EQ(c.My_mid, (std::vector<double>{33.750001011885644, 33.750001011885644}));
-    EXPECT_EQ(c.My_end, (std::vector<double>{44.99999988638592, 0}));
+    EXPECT_EQ(c.Vz_start, (std::vector<double>{V, 0}));
+    EXPECT_EQ(c.Vz_mid, (std::vector<double>{V / 2, -V / 2}));
+    EXPECT_EQ(c.Vz_end, (std::vector<double>{0, -V}));
+    EXPECT_EQ(c.My_start, (std::vector<double>{0, M}));
+    EXPECT_EQ(c.My_mid, (std::vector<double>{M_quarter, M_quarter}));
+    EXPECT_EQ(c.My_end, (std::vector<double>{M, 0}));
     for (const std::vector<double>* v : {&c.Nx_start, &c.Nx_mid, &c.Nx_end})
         EXPECT_EQ(*v, (std::vector<double>{0, 0}));
 }
@@ -71,10 +85,10 @@ TEST(ResultExtremes, SimplySupportedSpan) {
     const SectionForceCurves c = section_force_curves(span_end_forces, span_lengths);
     SolveResults r;
     result_extremes({0, 8.0357142857, 0}, c, r);
-    EXPECT_EQ(r.Vz_min, -30.00000142492354);
-    EXPECT_EQ(r.Vz_max, 30.00000142492354);
+    EXPECT_EQ(r.Vz_min, -V);
+    EXPECT_EQ(r.Vz_max, V);
     EXPECT_EQ(r.My_min, 0.0);
-    EXPECT_EQ(r.My_max, 44.99999988638592);
+    EXPECT_EQ(r.My_max, M);
     EXPECT_EQ(r.Nx_min, 0.0);
     EXPECT_EQ(r.Nx_max, 0.0);
     EXPECT_EQ(r.w_min, 0.0);

@@ -65,8 +65,8 @@ TEST_F(ForkSpanUnderConstantMoment, SolveOf50ElementsMeetsTheClosedFormCriticalM
     EXPECT_EQ(model.eps_t_limit, 0.05);
     EXPECT_NEAR(results().My_min, -50.0, 1e-6);
     EXPECT_NEAR(results().My_max, -50.0, 1e-6);
-    EXPECT_LT(relative_error(results().mu_LT, closed_form_factor()), 1e-3);
-    EXPECT_LT(relative_error(results().mu_LT, 1.808572), 1e-5);
+    // The cubic elements' discretization error, falling like n^-4: 1.4e-8 at 50 elements.
+    EXPECT_LT(relative_error(results().mu_LT, closed_form_factor()), 1e-7);
 }
 
 TEST_F(ForkSpanUnderConstantMoment, LateralTorsionalModeOf200ElementsMeetsTheClosedForm) {
@@ -81,8 +81,8 @@ TEST_F(ForkSpanUnderConstantMoment, LateralTorsionalModeOf200ElementsMeetsTheClo
     AnalysisOutcome status = AnalysisOutcome::eigen_solution_failed;
     buckling_analysis(user, model, BucklingMode::LT, 1200, forces, mu, modes, status);
     ASSERT_EQ(status, AnalysisOutcome::success);
-    EXPECT_LT(relative_error(mu, closed_form_factor()), 1e-3);
-    EXPECT_LT(relative_error(mu, 1.808572), 1e-5);
+    // The discretization error, 5.2e-11 at 200 elements.
+    EXPECT_LT(relative_error(mu, closed_form_factor()), 5e-10);
 }
 
 TEST_F(ForkSpanUnderConstantMoment, SolveOf1000ElementsMeetsTheClosedFormToItsLastDigits) {
@@ -104,6 +104,52 @@ TEST_F(ForkSpanUnderConstantMoment, SolveOf1000ElementsMeetsTheClosedFormToItsLa
         EXPECT_NEAR(modes(k, 0), s * std::sin(pi * k / 1000), 1e-6) << k;
         EXPECT_NEAR(std::fabs(modes(k, 1)), std::sin(pi * k / 1000), 1e-6) << k;
     }
+}
+
+TEST_F(ForkSpanUnderConstantMoment,
+       MonoSymmetricSpanMeetsTheClassicalCriticalMomentInBothDirections) {
+    // A welded section of a top flange 200 x 16, a web 400 x 10 and a bottom flange 100 x 12
+    // on forks, 1000 elements. Under a constant moment M the classical condition of lateral
+    // torsional buckling of a mono-symmetric beam (Anderson and Trahair, Stability of
+    // monosymmetric beams and cantilevers, J. Struct. Div. ASCE 98, 1972) is
+    //   M^2 + beta M Nz - Nz (G It + pi^2 E Iw / L^2) = 0,  Nz = pi^2 E Iz / L^2,
+    // so Mcr = Nz (+-|beta| / 2 + sqrt(beta^2 / 4 + (G It + pi^2 E Iw / L^2) / Nz)): the
+    // higher root when the larger flange is in compression, the lower one when the smaller
+    // flange is. A moment of -50 kNm stretches the top: the small bottom flange is pressed.
+    struct Direction {
+        const char* name;
+        double sign;  // of the moment at point 1, the other end opposite
+        bool large_flange_in_compression;
+    };
+    const Direction directions[] = {{"hogging", 1.0, false}, {"sagging", -1.0, true}};
+    double factors[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const Direction& d = directions[i];
+        SCOPED_TRACE(d.name);
+        for (const TableInfo& t : all_tables) tables.grid(t)->clear();
+        view.shown.reset();
+        build(20);
+        put_row(section_table, 1, {1, nan, 200, 16, 400, 10, 100, 12, 0});
+        add_point_load(1, 1, 0, 0, 0, 50 * d.sign);
+        add_point_load(2, 21, 0, 0, 0, -50 * d.sign);
+        model.eps_t_limit = 0.001;
+        ASSERT_TRUE(solve()) << first_box();
+        ASSERT_EQ(model.n_elements, 1000);
+        ASSERT_NEAR(results().My_max, -50.0 * d.sign, 1e-6);
+        const double Iz = section_value(sec_Iz), It = section_value(sec_It);
+        const double Iw = section_value(sec_Iw), beta = section_value(sec_beta_w);
+        ASSERT_GT(std::fabs(beta), 50.0);  // clearly mono-symmetric
+        const double Nz = pi * pi * E * Iz / (span * span);
+        const double torsion = G_modulus * It + pi * pi * E * Iw / (span * span);
+        const double half = (d.large_flange_in_compression ? 0.5 : -0.5) * std::fabs(beta);
+        const double Mcr = Nz * (half + std::sqrt(half * half + torsion / Nz));
+        // The discretization error of 1000 cubic elements is below 1e-12; what remains is
+        // the eigen solution's rounding, 1.8e-10 when the larger flange is pressed.
+        EXPECT_LT(relative_error(results().mu_LT, Mcr / moment), 2e-9)
+            << results().mu_LT << " against " << Mcr / moment;
+        factors[i] = results().mu_LT;
+    }
+    EXPECT_GT(factors[1], 1.5 * factors[0]);
 }
 
 // An axially loaded column of one beam of 6000 mm under a compression of 100 kN at its
@@ -184,11 +230,14 @@ TEST_F(AxialColumn, CriticalFactorsMeetTheClassicalBucklingLoads) {
         EXPECT_NEAR(results().Nx_min, -load * factor_kN, 1e-9);
         EXPECT_NEAR(results().Nx_max, -load * factor_kN, 1e-9);
 
+        // What remains is the discretization error of 19 to 25 cubic elements, at most
+        // 1.04e-6 (the flexural modes of the IPE 300 on forks).
         const SolveResults expected = classical_factors(c);
-        EXPECT_LT(relative_error(results().mu_BKy, expected.mu_BKy), 1e-3) << results().mu_BKy;
-        EXPECT_LT(relative_error(results().mu_BKz, expected.mu_BKz), 1e-3) << results().mu_BKz;
-        EXPECT_LT(relative_error(results().mu_T, expected.mu_T), 1e-3) << results().mu_T;
-        EXPECT_LT(relative_error(results().mu_LT, expected.mu_LT), 1e-3) << results().mu_LT;
+        const double tol = 1e-5;
+        EXPECT_LT(relative_error(results().mu_BKy, expected.mu_BKy), tol) << results().mu_BKy;
+        EXPECT_LT(relative_error(results().mu_BKz, expected.mu_BKz), tol) << results().mu_BKz;
+        EXPECT_LT(relative_error(results().mu_T, expected.mu_T), tol) << results().mu_T;
+        EXPECT_LT(relative_error(results().mu_LT, expected.mu_LT), tol) << results().mu_LT;
         const double zm = section_value(sec_zm);
         if (!c.mono_symmetric) {
             EXPECT_NEAR(zm, 0.0, 1e-9);
@@ -306,19 +355,26 @@ TEST_F(PinnedColumn, SimplySupportedSpanInTwoElementsGivesTheTextbookSectionForc
     ASSERT_TRUE(solve()) << first_box();
     ASSERT_EQ(model.n_elements, 2);
     const SectionForceCurves& c = shown().curves;
+    // q = 10 N/mm, L = 6000 mm: V = q L / 2 at the supports, M = q L^2 / 8 at midspan and
+    // 3 q L^2 / 32 at the quarter points (the middle of each element), in kN and kNm through
+    // the single-precision factors. The cubic elements are exact for this load; what is left
+    // is the rounding of the solution, far below tol.
+    const double V = 30000 * factor_kN;
+    const double M = 45e6 * factor_kNm;
+    const double M_quarter = M * 0.5 + (3000 * factor_mid_moment) * V;
     const double tol = 1e-9;
-    EXPECT_NEAR(c.Vz_start[0], 30.00000142492354, tol);
-    EXPECT_NEAR(c.Vz_mid[0], 15.00000071246177, tol);
+    EXPECT_NEAR(c.Vz_start[0], V, tol);
+    EXPECT_NEAR(c.Vz_mid[0], V / 2, tol);
     EXPECT_NEAR(c.Vz_end[0], 0.0, tol);
     EXPECT_NEAR(c.My_start[0], 0.0, tol);
-    EXPECT_NEAR(c.My_mid[0], 33.750001011885644, tol);
-    EXPECT_NEAR(c.My_end[0], 44.99999988638592, tol);
-    EXPECT_NEAR(c.My_mid[1], 33.750001011885644, tol);
-    EXPECT_NEAR(c.Vz_end[1], -30.00000142492354, tol);
-    EXPECT_NEAR(results().Vz_min, -30.00000142492354, tol);
-    EXPECT_NEAR(results().Vz_max, 30.00000142492354, tol);
+    EXPECT_NEAR(c.My_mid[0], M_quarter, tol);
+    EXPECT_NEAR(c.My_end[0], M, tol);
+    EXPECT_NEAR(c.My_mid[1], M_quarter, tol);
+    EXPECT_NEAR(c.Vz_end[1], -V, tol);
+    EXPECT_NEAR(results().Vz_min, -V, tol);
+    EXPECT_NEAR(results().Vz_max, V, tol);
     EXPECT_NEAR(results().My_min, 0.0, tol);
-    EXPECT_NEAR(results().My_max, 44.99999988638592, tol);
+    EXPECT_NEAR(results().My_max, M, tol);
     EXPECT_NEAR(results().Nx_min, 0.0, tol);
     EXPECT_NEAR(results().Nx_max, 0.0, tol);
     // Midspan deflection 5 q L^4 / (384 E Iy) with q = 10 N/mm.
@@ -484,7 +540,10 @@ TEST_F(PinnedColumn, SpringsAndBeddingHoldTheMemberAsSupportsDo) {
         for (int m = 0; m < 4; ++m) {
             EXPECT_TRUE(std::isfinite(mu[m]) && mu[m] > 0) << "mode " << m + 1 << ": " << mu[m];
             if (c.near_supports) {
-                EXPECT_LT(relative_error(mu[m], ref[m]), 1e-2) << "mode " << m + 1;
+                // Springs of 1e6 kN/m are stiff, not rigid: the worst, lateral springs 150 mm
+                // off the shear centre holding the twist, give an LT factor 1.2e-4 below the
+                // supports' one.
+                EXPECT_LT(relative_error(mu[m], ref[m]), 1e-3) << "mode " << m + 1;
             }
         }
     }

@@ -37,9 +37,15 @@ namespace {
 constexpr int results = results_dialog_id, upper = mode_shape_field, lower = internal_force_field;
 
 // The Qt presenter with a script: each wait of the program runs the next step once the
-// waiting has begun, as a user acting on what the program shows.
+// waiting has begun, as a user acting on what the program shows. The solves of these tests
+// show no message box: one would wait for a click that no step gives, so it fails the test
+// and is answered at once instead.
 class ScriptedQtPresenter : public kit::qt::QtPresenter {
   public:
+    kit::Answer message_box(const kit::MessageBox& box) override {
+        ADD_FAILURE() << "a message box: " << box.caption << ": " << box.text;
+        return kit::Answer::cancel;
+    }
     kit::Event wait_event(kit::Kit& kit) override {
         if (!steps.empty()) {
             std::function<void()> step = std::move(steps.front());
@@ -191,7 +197,7 @@ TEST_F(ResultsWindowTest, CurvesLandInsideTheirFieldsAndRefreshDrawsTheChosenOne
         window()->close();
     });
     solve_model(kit, kit_input_tables(kit), program.model, dialog);
-    EXPECT_TRUE(first_step);
+    ASSERT_TRUE(first_step);
     EXPECT_TRUE(second_step);
     EXPECT_FALSE(kit.is_loaded(results));
     EXPECT_EQ(window(), nullptr);

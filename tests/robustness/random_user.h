@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,11 @@ class RandomUser : public kit::HeadlessPresenter {
     int sessions() const { return sessions_; }
     int solves_shown() const { return solves_shown_; }
     int files_compared() const { return files_compared_; }
+    int solves_repeated() const { return solves_repeated_; }
+
+    // The program's solve shows its results: the tables it solved, solved twice more apart
+    // from the program, give the same numbers to the last bit.
+    void check_results(const SolveNumbers& shown);
 
     // For a failure in a solve: the tables it solved, written to a file kept after the run.
     std::string failure_note() const;
@@ -93,6 +99,7 @@ class RandomUser : public kit::HeadlessPresenter {
     int sessions_ = 0;
     int solves_shown_ = 0;
     int files_compared_ = 0;
+    int solves_repeated_ = 0;
     bool in_step_ = false;
     std::string step_what_;
     int step_boxes_ = 0;
@@ -109,7 +116,8 @@ class RandomUser : public kit::HeadlessPresenter {
     bool step_opens_ = false;     // the step's file dialog chose a file to open
     bool step_saves_as_ = false;  // ... or a file to save to
     std::optional<PendingSave> pending_save_;
-    std::string solved_tables_;  // the tables of the last solve, as a model file
+    std::string solved_tables_;                 // the tables of the last solve, as a model file
+    std::unique_ptr<TablesCopy> solve_tables_;  // ... and as a copy to solve again
 };
 
 // --- Implementation
@@ -142,6 +150,18 @@ inline std::string RandomUser::failure_note() const {
                                      "_step" + std::to_string(steps_done_) + ".inp");
     write_text(path, solved_tables_);
     return "\nThe tables of this solve: " + path.string();
+}
+
+inline void RandomUser::check_results(const SolveNumbers& shown) {
+    if (!solve_tables_) return;
+    const std::unique_ptr<TablesCopy> tables = std::move(solve_tables_);
+    const std::optional<SolveNumbers> again = tables->solve();
+    if (!again) fail("the same tables solved again show no results", {});
+    Problems problems = solve_differences(shown, *again);
+    if (!problems.empty()) fail("the same tables solved again give other numbers", problems);
+    problems = solve_differences(*again, *tables->solve());
+    if (!problems.empty()) fail("a second solve of the same tables gives other numbers", problems);
+    ++solves_repeated_;
 }
 
 inline void RandomUser::start_step(const std::string& what) {
@@ -232,6 +252,7 @@ inline kit::Event RandomUser::wait_event(kit::Kit& kit) {
                     model_ != nullptr ? model_->eps_t_limit
                                       : kit.dialog(system_view_dialog_id)->field(eps_t_field)->real;
                 solved_tables_ = tables_as_model_file(kit, limit);
+                solve_tables_ = std::make_unique<TablesCopy>(kit, limit);
             }
         }
         start_step(move.what);

@@ -4,8 +4,9 @@
 // Database, Solve with the results dialog, Plot Section, Options, About and Help, with
 // random answers to every box and file dialog. After every step: no crash or sanitizer
 // report, every count within its table, the arrays a copy of the tables after a drawing,
-// a saved file read back as the tables it was written from, and no step longer than its
-// bound.
+// a saved file read back as the tables it was written from, every results dialog shown the
+// numbers that the same tables give when solved twice more apart from the program, and no
+// step longer than its bound. A fixed seed also has to have done enough of each.
 //
 // Each sequence comes from a seed and is printed with a line that replays it; when a solve
 // fails, its tables are also written as a model file to the temporary folder. In CI eight
@@ -57,6 +58,22 @@ RunSettings settings_for(std::uint64_t seed) {
     return s;
 }
 
+// The program's results dialog, with what it is shown checked by the user first.
+class CheckedResults : public ResultsView {
+  public:
+    CheckedResults(RandomUser& user, ResultsView& dialog) : user_(user), dialog_(dialog) {}
+    void show_results_dialog(const std::vector<double>& node_deflections,
+                             const Eigen::MatrixXd& eigenmodes, const SectionForceCurves& curves,
+                             const SolveResults& results) override {
+        user_.check_results(SolveNumbers{node_deflections, eigenmodes, curves, results});
+        dialog_.show_results_dialog(node_deflections, eigenmodes, curves, results);
+    }
+
+  private:
+    RandomUser& user_;
+    ResultsView& dialog_;
+};
+
 // One session: the program from its start-up to its end. Through main_program itself, or
 // through the two halves that main_program runs, so that the checks can see the model.
 void run_session(RandomUser& user, bool through_main_program) {
@@ -70,7 +87,8 @@ void run_session(RandomUser& user, bool through_main_program) {
     set_floating_point_environment();
     Program program(kit);
     ResultsDialog results(program);
-    program.results_view = &results;
+    CheckedResults checked(user, results);
+    program.results_view = &checked;
     user.begin_session(&program.model);
     if (start_program(program)) {
         EXPECT_EQ(run_event_loop(program), 0);
@@ -78,9 +96,14 @@ void run_session(RandomUser& user, bool through_main_program) {
     user.end_session(kit);
 }
 
+// What a sequence did.
+struct Tally {
+    int steps = 0, sessions = 0, results_dialogs = 0, saved_files = 0, solves_repeated = 0;
+};
+
 // Runs sessions until the sequence has made all its steps; Exit and a refused terms of use
 // end a session, and the user starts the program again.
-void run_random_user(const RunSettings& settings, bool through_main_program) {
+Tally run_random_user(const RunSettings& settings, bool through_main_program) {
     std::printf("Random user, seed %llu, %d steps. Replay: %s\n",
                 static_cast<unsigned long long>(settings.seed), settings.steps,
                 settings.replay.c_str());
@@ -105,21 +128,44 @@ void run_random_user(const RunSettings& settings, bool through_main_program) {
     }
     std::error_code error;
     fs::current_path(previous, error);
-    std::printf("%d steps in %d sessions, %d results dialogs, %d saved files read back\n",
-                user.steps_done(), user.sessions(), user.solves_shown(), user.files_compared());
+    std::printf(
+        "%d steps in %d sessions, %d results dialogs (%d solved again), %d saved files read "
+        "back\n",
+        user.steps_done(), user.sessions(), user.solves_shown(), user.solves_repeated(),
+        user.files_compared());
+    return Tally{user.steps_done(), user.sessions(), user.solves_shown(), user.files_compared(),
+                 user.solves_repeated()};
+}
+
+// A fixed seed's sequence of the CI length does a good deal of everything: its fewest
+// sessions, results dialogs, solves checked against a solve of their own and saved files
+// read back are 79, 46, 46 and 241. A change that stopped every solve or save, or that made
+// the program end at once, would leave the checks above nothing to look at.
+void expect_enough_done(const Tally& t, const RunSettings& settings, bool through_main_program) {
+    if (settings.steps != ci_steps) return;
+    EXPECT_EQ(t.steps, ci_steps);
+    EXPECT_GE(t.sessions, 40);
+    EXPECT_GE(t.results_dialogs, 25);
+    EXPECT_GE(t.saved_files, 120);
+    // main_program makes its own results dialog, which the user cannot look behind.
+    if (!through_main_program) {
+        EXPECT_GE(t.solves_repeated, 25);
+    }
 }
 
 class RandomUserRun : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomUserRun, KeepsEveryCheckAtEveryStep) {
-    run_random_user(settings_for(static_cast<std::uint64_t>(GetParam())), false);
+    const RunSettings settings = settings_for(static_cast<std::uint64_t>(GetParam()));
+    expect_enough_done(run_random_user(settings, false), settings, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUserRun, ::testing::Range(1, 9));
 
 // main_program itself, which hides the model: every check but the arrays.
 TEST(RandomUser, ThroughMainProgram) {
-    run_random_user(settings_for(1000), true);
+    const RunSettings settings = settings_for(1000);
+    expect_enough_done(run_random_user(settings, true), settings, true);
 }
 
 TEST(RandomUser, OnDemand) {

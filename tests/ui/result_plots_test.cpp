@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "analysis/section_forces.h"
 #include "kit/headless.h"
 #include "resources/resource_ids.h"
 #include "support/solve_fixture.h"
@@ -240,27 +241,21 @@ TEST_F(PlotTest, EachModeComponentIsItsOwnDataSetInItsStyle) {
     }
 }
 
-// Element ends of the two elements of 3000 mm under 10 kN/m, as the solve computes them.
+// The curves of two elements of 3000 mm under 10 kN/m, as the solve computes them from the
+// end forces V = q L / 2 = 30000 N and M = q L^2 / 8 = 45e6 N mm; in kN and kNm the
+// single-precision factors make them V_kN, M_kN and, at the quarter points, M_quarter.
 SectionForceCurves two_element_curves() {
-    SectionForceCurves c;
-    c.Nx_start = c.Nx_mid = c.Nx_end = {0, 0};
-    c.Vz_start = {30.00000142492354, 0};
-    c.Vz_mid = {15.00000071246177, -15.00000071246177};
-    c.Vz_end = {0, -30.00000142492354};
-    c.My_start = {0, 44.99999988638592};
-    c.My_mid = {33.750001011885644, 33.750001011885644};
-    c.My_end = {44.99999988638592, 0};
-    return c;
+    return section_force_curves({0, 30000, 0, 0, 0, 45e6, 0, 0, 45e6, 0, -30000, 0}, {3000, 3000});
 }
+const double V_kN = 30000 * factor_kN, M_kN = 45e6 * factor_kNm;
+const double M_quarter = M_kN * 0.5 + (3000 * factor_mid_moment) * V_kN;
 
 TEST_F(PlotTest, ForceCurvesRunThroughEachElementsStartMiddleAndEndWithSteps) {
     const ForcePoints p = internal_force_points(kit, model, two_element_curves());
     EXPECT_EQ(p.x, (std::vector<float>{0, 0, 1500, 3000, 3000, 4500, 6000, 6000}));
-    const float v = static_cast<float>(30.00000142492354),
-                h = static_cast<float>(15.00000071246177);
+    const float v = static_cast<float>(V_kN), h = static_cast<float>(V_kN / 2);
     EXPECT_EQ(p.Vz, (std::vector<float>{0, v, h, 0, 0, -h, -v, 0}));
-    const float m = static_cast<float>(33.750001011885644),
-                e = static_cast<float>(44.99999988638592);
+    const float m = static_cast<float>(M_quarter), e = static_cast<float>(M_kN);
     EXPECT_EQ(p.My, (std::vector<float>{0, 0, m, e, e, m, 0, 0}));
     EXPECT_EQ(p.Nx, std::vector<float>(8, 0.0f));
 }
@@ -310,7 +305,7 @@ TEST_P(ForceRangeTest, TheSelectedQuantitiesAreDrawnOverTheirRangeWithZero) {
     EXPECT_TRUE(presenter.boxes.empty());
 }
 
-const float V = static_cast<float>(30.00000142492354), M = static_cast<float>(44.99999988638592);
+const float V = static_cast<float>(V_kN), M = static_cast<float>(M_kN);
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ForceRangeTest,

@@ -3,6 +3,7 @@
 #include "ui/results_dialog.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -62,6 +63,14 @@ class ResultsRunTest : public ProgramRunTest {
         open_model(copy_model("single_span_udl.inp", "beam.inp"));
         command(command_solve);
     }
+    // A look at the results dialog; without it (a solve that failed) the look stops at once
+    // instead of reading fields that are not there.
+    void probe(std::function<void(kit::Kit&)> look) {
+        ProgramRunTest::probe([look = std::move(look)](kit::Kit& k) {
+            ASSERT_TRUE(k.is_loaded(results)) << "no results dialog";
+            look(k);
+        });
+    }
     void results_button(int id) { push({kit::event_push_button, results, id, 0}); }
     // The user's clicks in the dialog, which report nothing.
     void choose_mode(int button) {
@@ -72,7 +81,7 @@ class ResultsRunTest : public ProgramRunTest {
     }
     void click_box(int box, bool on) {
         act([box, on](kit::Kit& k) {
-            k.dialog(results)->field(box)->checked = on;
+            if (k.is_loaded(results)) k.dialog(results)->field(box)->checked = on;
             return kit::Event{};
         });
     }
@@ -161,7 +170,7 @@ TEST_F(ResultsRunTest, ChoicesTakeEffectOnlyAtRefresh) {
         // w(x) keeps the state the user gave it; v(x) of LT is cleared.
         EXPECT_EQ(mode_states(k), (std::vector<bool>{false, true, false, false, false, false}));
         // The deflection and the BKy w mode (set 8); no LT curve is left.
-        EXPECT_EQ(sets(k, upper), (std::vector<int>{1, 8}));
+        ASSERT_EQ(sets(k, upper), (std::vector<int>{1, 8}));
         EXPECT_EQ(curves(k, upper)[1].colour, kit::colour_number(kit::colour_green));
         EXPECT_EQ(curves(k, upper)[1].line_type, kit::line_dash_dot);
         EXPECT_EQ(sets(k, lower), (std::vector<int>{1, 2, 3}));
@@ -179,7 +188,7 @@ TEST_F(ResultsRunTest, ABoxThatIsNotAvailableIsClearedAgainAndDrawsNothing) {
         EXPECT_FALSE(checked(k, box_w));
         EXPECT_EQ(text_of(k, box_w), "N.A.");
         EXPECT_TRUE(checked(k, box_phi_x));
-        EXPECT_EQ(sets(k, upper), (std::vector<int>{1, 3}));
+        ASSERT_EQ(sets(k, upper), (std::vector<int>{1, 3}));
         // The mode reaches the size of the deflection's range, at least 1.
         const std::vector<kit::DrawItem> drawn = curves(k, upper);
         float w_low = 0, w_high = 0, m_largest = 0;
@@ -225,7 +234,7 @@ TEST_F(ResultsRunTest, WhileItWaitsTheMainWindowsCommandsAndButtonsDoNothing) {
     expect_plots_redrawn(false);
     expect_redrawn(false, "the system view while the results wait");
     results_button(cancel);
-    probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(results)); });
+    ProgramRunTest::probe([](kit::Kit& k) { EXPECT_FALSE(k.is_loaded(results)); });
     expect_redrawn(true, "the system view once the results are closed");
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(presenter.dialogs.size(), 0u);  // no modal dialog (About, Options) came up

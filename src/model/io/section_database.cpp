@@ -1,5 +1,6 @@
 #include "model/io/section_database.h"
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -57,6 +58,9 @@ std::optional<SectionDimensions> find_section(std::istream& database, std::strin
         for (int i = 0; i < 7; ++i) {
             d.values[i] = items[i + 1].real;
             d.given[i] = items[i + 1].given;
+            // NaN, Inf or a number beyond the range is no plate dimension: the row keeps
+            // its values and gets the box of a name the database does not hold.
+            if (d.given[i] && !std::isfinite(d.values[i])) return std::nullopt;
         }
         return d;
     }

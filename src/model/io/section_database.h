@@ -26,7 +26,8 @@ struct SectionDimensions {
 // Searches the database text from its start: the title line, the count n, then n records
 // of a name and seven numbers. The first record whose name, cut to 15 characters and with
 // its leading and trailing blanks stripped, equals `name` (case counts) is the match. A
-// record that cannot be read, or the end of the text, ends the search without a match.
+// record that cannot be read, or the end of the text, ends the search without a match; a
+// match with a value that is not a finite number (NaN, Inf, beyond the range) is none.
 std::optional<SectionDimensions> find_section(std::istream& database, std::string_view name);
 
 // For each row in use of the Sections table (the leading rows whose "Sec. No." holds

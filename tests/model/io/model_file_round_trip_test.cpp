@@ -1,8 +1,11 @@
 // A model written and read back gives the same tables, at the decimals of the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "model_file_fixture.h"
 
@@ -29,6 +32,7 @@ struct TableCase {
     const TableInfo* table;
     std::vector<double> written;  // NaN: an empty cell; column 1 is set by the test
     std::vector<double> read;     // columns 2.. after the round trip
+    const char* record;           // the row's line in the file, in its fixed columns
 };
 
 class EveryTable : public ModelFileRoundTrip, public ::testing::WithParamInterface<TableCase> {};
@@ -42,6 +46,10 @@ TEST_P(EveryTable, GivesTheSameRowAtTheDecimalsOfTheFile) {
     written.insert(written.begin(), row);
     put_row(*c.table, row, written);
     save_and_open();
+    // The record as the file holds it, literally: a change of the layout shows here even
+    // where the reader would take the new one back to the same values.
+    const std::vector<std::string> lines = lines_of(text_);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.record), lines.end()) << text_;
     ASSERT_EQ(rows_in_use(*c.table), row);
     EXPECT_EQ(int_cell(*c.table, 1, row), row);
     for (std::size_t i = 0; i < c.read.size(); ++i) {
@@ -55,37 +63,70 @@ TEST_P(EveryTable, GivesTheSameRowAtTheDecimalsOfTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, EveryTable,
     ::testing::Values(
-        TableCase{"Beams", &beam_table, {1234.56, 1, 1}, {1234.6, 1, 1}},
-        TableCase{"BeamsEmptyCellsNameNoRow", &beam_table, {empty, empty, empty}, {0.0, 0, 0}},
+        TableCase{"Beams", &beam_table, {1234.56, 1, 1}, {1234.6, 1, 1}, "  2     1234.6   1   1"},
+        TableCase{"BeamsEmptyCellsNameNoRow",
+                  &beam_table,
+                  {empty, empty, empty},
+                  {0.0, 0, 0},
+                  "  2        0.0   0   0"},
         TableCase{"Sections",
                   &section_table,
                   {empty, 200.04, 10.0, 170.0, 6.5, 200.0, 9.96, 18.0},
-                  {empty, 200.0, 10.0, 170.0, 6.5, 200.0, 10.0, 18.0}},
-        TableCase{"Materials", &material_table, {205000.04, 0.3, 355.0}, {205000.0, 0.3, 355.0}},
-        TableCase{"MaterialsEmptyCells", &material_table, {empty, empty, empty}, {0.0, 0.0, 235.0}},
-        TableCase{"Supports", &support_table, {1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1}},
+                  {empty, 200.0, 10.0, 170.0, 6.5, 200.0, 10.0, 18.0},
+                  "  2  200.0   10.0  170.0    6.5  200.0   10.0   18.0 NoName         "},
+        TableCase{"Materials",
+                  &material_table,
+                  {205000.04, 0.3, 355.0},
+                  {205000.0, 0.3, 355.0},
+                  "  2  205000.0  0.300  355.0"},
+        TableCase{"MaterialsEmptyCells",
+                  &material_table,
+                  {empty, empty, empty},
+                  {0.0, 0.0, 235.0},
+                  "  2       0.0  0.000  235.0"},
+        TableCase{"Supports",
+                  &support_table,
+                  {1, 0, 1, 0, 1, 0, 1},
+                  {1, 0, 1, 0, 1, 0, 1},
+                  "  3  1  0  1  0  1  0  1"},
         TableCase{"SupportsEmptyCellsStayFree",
                   &support_table,
                   {1, empty, 1, empty, 1, empty, 1},
-                  {1, 0, 1, 0, 1, 0, 1}},
-        TableCase{"SpringsN",
-                  &node_spring_table,
-                  {1.2346, 2.5, -150.2504, 12.0, 0.0004, 1234.5678},
-                  {1.235, 2.5, -150.25, 12.0, 0.0, 1234.568}},
-        TableCase{"SpringsNEmptyCells",
-                  &node_spring_table,
-                  {empty, empty, empty, empty, empty, empty},
-                  {0, 0, 0, 0, 0, 0}},
-        TableCase{"SpringsEL",
-                  &beam_spring_table,
-                  {100.004, 0.5, 150.0, 7.126, 3.0, -20.0},
-                  {100.0, 0.5, 150.0, 7.13, 3.0, -20.0}},
+                  {1, 0, 1, 0, 1, 0, 1},
+                  "  3  1  0  1  0  1  0  1"},
+        TableCase{
+            "SpringsN",
+            &node_spring_table,
+            {1.2346, 2.5, -150.2504, 12.0, 0.0004, 1234.5678},
+            {1.235, 2.5, -150.25, 12.0, 0.0, 1234.568},
+            "  1        1.235        2.500     -150.250       12.000        0.000     1234.568"},
+        TableCase{
+            "SpringsNEmptyCells",
+            &node_spring_table,
+            {empty, empty, empty, empty, empty, empty},
+            {0, 0, 0, 0, 0, 0},
+            "  1        0.000        0.000        0.000        0.000        0.000        0.000"},
+        TableCase{
+            "SpringsEL",
+            &beam_spring_table,
+            {100.004, 0.5, 150.0, 7.126, 3.0, -20.0},
+            {100.0, 0.5, 150.0, 7.13, 3.0, -20.0},
+            "  1       100.00         0.50       150.00         7.13         3.00       -20.00"},
         TableCase{"LoadsN",
                   &node_load_table,
                   {-100.0, 25.556, -150.0, 12.346},
-                  {-100.0, 25.56, -150.0, 12.35}},
-        TableCase{"LoadsEL", &beam_load_table, {1.234, -10.0, -150.04}, {1.23, -10.0, -150.0}},
-        TableCase{"LoadsELEmptyCells", &beam_load_table, {empty, empty, empty}, {0, 0, 0}}),
+                  {-100.0, 25.56, -150.0, 12.35},
+                  "  1    -100.00      25.56    -150.00      12.35"},
+        TableCase{"LoadsEL",
+                  &beam_load_table,
+                  {1.234, -10.0, -150.04},
+                  {1.23, -10.0, -150.0},
+                  "  1         1.23       -10.00 -150.0"},
+        TableCase{"LoadsELEmptyCells",
+                  &beam_load_table,
+                  {empty, empty, empty},
+                  {0, 0, 0},
+                  "  1         0.00         0.00    0.0"}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 TEST_F(ModelFileRoundTrip, WholeModelWithEveryTable) {

@@ -143,6 +143,12 @@ TEST_F(SectionDatabase, CountsAndBrokenLayouts) {
         {"title\n3\nHE 200 A 1 2 3 4 5 6\nIPE300 150 10.7 278.6 7.1 150 10.7 15\n", false},
         {"title\n2\nX 1 2 3 4 5 6 7 \xff\x01 junk\nIPE300 150 10.7 278.6 7.1 150 10.7 15\n", true},
         {"title\n2\nX 1 2 *** 4 5 6 7\nIPE300 150 10.7 278.6 7.1 150 10.7 15\n", false},
+        // A dimension that is no finite number makes the record no match; another
+        // record's does not matter.
+        {"title\n1\nIPE300 150 NaN 278.6 7.1 150 10.7 15\n", false},
+        {"title\n1\nIPE300 150 10.7 1e400 7.1 150 10.7 15\n", false},
+        {"title\n1\nIPE300 150 10.7 278.6 7.1 150 10.7 -Inf\n", false},
+        {"title\n2\nX NaN 2 3 4 5 6 1e999\nIPE300 150 10.7 278.6 7.1 150 10.7 15\n", true},
     };
     for (const auto& c : cases) {
         next_action();
