@@ -1,6 +1,7 @@
 #include "analysis/buckling_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/element_matrices.h"
 #include "analysis/mesh.h"
@@ -47,8 +48,24 @@ void add_node_springs(kit::UserPort& user, Model& m, SymmetricBand& K) {
     }
 }
 
+// What the reference of G needs of each element, and the member's largest forces.
+struct ElementScale {
+    double L = 0, im = 0, depth = 0;
+};
+struct MemberForces {
+    double normal = 0, moment_arm = 0, beam_load = 0, point_load = 0;
+    std::vector<ElementScale> elements;
+};
+
+// The section depth as the lever arm of the reference; the element length where a section
+// has none.
+double lever_arm(const ElementProperties& p, double L) {
+    return p.depth > 0 && std::isfinite(p.depth) ? p.depth : std::abs(L);
+}
+
 void assemble_geometric(kit::UserPort& user, Model& m, const std::vector<double>& F,
-                        SymmetricBand& G) {
+                        SymmetricBand& G, MemberForces& forces) {
+    forces.elements.resize(static_cast<size_t>(m.n_elements));
     for (int e = 1; e <= m.n_elements; ++e) {
         const ElementProperties p = element_properties(m, e);
         const BeamLoad q = element_beam_load(m, e);
@@ -58,18 +75,54 @@ void assemble_geometric(kit::UserPort& user, Model& m, const std::vector<double>
                     element_geometric_matrix(F[f], F[f + 2], F[f + 3], F[f + 5], q.qz, q.z_qz, p.im,
                                              p.zm, p.beta_w, L),
                     e);
+        const double arm = lever_arm(p, L);
+        forces.elements[static_cast<size_t>(e - 1)] = {L, p.im, arm};
+        forces.normal = std::max({forces.normal, std::abs(F[f]), std::abs(F[f + 3])});
+        forces.moment_arm =
+            std::max({forces.moment_arm, std::abs(F[f + 2]) / arm, std::abs(F[f + 5]) / arm});
+        forces.beam_load =
+            std::max(forces.beam_load, std::abs(q.qz) * (std::abs(q.z_qz - p.zm) + arm));
     }
 }
 
-void add_node_load_heights(kit::UserPort& user, Model& m, SymmetricBand& G) {
+void add_node_load_heights(kit::UserPort& user, Model& m, SymmetricBand& G,
+                           MemberForces& forces) {
     for (int i = 1; i <= m.n_node_loads; ++i) {
         const NodeLoad load = node_load(user, m, i);
         const int k = load.node;
         if (k < 1 || k > m.n_nodes) continue;
-        const double zm = element_properties(m, std::max(k - 1, 1)).zm;
+        const ElementProperties p = element_properties(m, std::max(k - 1, 1));
         const int phi_x = system_dof(k, dof_phi_x);
-        band_entry(G, phi_x, phi_x) += load.Fz * (load.z_Fz - zm);
+        band_entry(G, phi_x, phi_x) += load.Fz * (load.z_Fz - p.zm);
+        forces.point_load = std::max(
+            forces.point_load, std::abs(load.Fz) * (std::abs(load.z_Fz - p.zm) + lever_arm(p, 0)));
     }
+}
+
+// The diagonal of G under the member's largest forces (see BucklingSystem): per element
+// the geometric stiffness of the force N = largest normal force + largest moment / depth,
+// in torsion with the arm (im^2 + depth^2)^1/2, and of the largest beam load at a height;
+// the largest point load at a height at every node.
+std::vector<double> geometric_scale(const MemberForces& forces, int n_nodes) {
+    std::vector<double> scale(static_cast<size_t>(dofs_per_node) * n_nodes, 0.0);
+    const double N = forces.normal + forces.moment_arm;
+    for (size_t e = 0; e < forces.elements.size(); ++e) {
+        const ElementScale& s = forces.elements[e];
+        const double end = 6.0 / (5.0 * s.L), slope = 2.0 * s.L / 15.0;
+        const double twist = N * (s.im * s.im + s.depth * s.depth);
+        const double bedding = 13.0 * s.L / 35.0, warping = s.L * s.L * s.L / 105.0;
+        for (int node = 0; node < 2; ++node) {
+            const int k = static_cast<int>(e) + 1 + node;
+            scale[system_dof(k, dof_v)] += N * end;
+            scale[system_dof(k, dof_w)] += N * end;
+            scale[system_dof(k, dof_phi_z)] += N * slope;
+            scale[system_dof(k, dof_phi_y)] += N * slope;
+            scale[system_dof(k, dof_phi_x)] += twist * end + forces.beam_load * bedding;
+            scale[system_dof(k, dof_warp)] += twist * slope + forces.beam_load * warping;
+        }
+    }
+    for (int k = 1; k <= n_nodes; ++k) scale[system_dof(k, dof_phi_x)] += forces.point_load;
+    return scale;
 }
 
 std::vector<char> suppressed_dofs(kit::UserPort& user, Model& m, BucklingMode mode) {
@@ -97,9 +150,11 @@ BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& m, BucklingM
     assemble_elastic(user, m, system.K);
     add_node_springs(user, m, system.K);
     system.G = make_symmetric_band(n, buckling_bandwidth);
-    assemble_geometric(user, m, end_forces, system.G);
-    add_node_load_heights(user, m, system.G);
+    MemberForces forces;
+    assemble_geometric(user, m, end_forces, system.G, forces);
+    add_node_load_heights(user, m, system.G, forces);
     system.suppressed = suppressed_dofs(user, m, mode);
+    system.geometric_scale = geometric_scale(forces, m.n_nodes);
     return system;
 }
 

@@ -24,9 +24,18 @@ constexpr int system_dof(int k, int d) {
 // buckling_modes) or a support fixes (flag 1), 0 for a free one. The rows and columns of
 // suppressed ones are as assembled: the solvers leave them out (banded) or replace them
 // (dense).
+// geometric_scale holds for every degree of freedom the size of G's diagonal entry that the
+// member's largest forces would make: its largest normal force and its largest bending
+// moment over the section depth, acting as a normal force along the whole member, and its
+// largest loads along beams and at points at the height of the section depth. Against it a
+// G that the member's forces make in exact arithmetic is told from the rounding of one that
+// they leave at 0: a load at the centroid of a section whose shear centre lies there only
+// up to the rounding of its values (zm of 1e-14 mm) is no load at a height, whatever that
+// rounding's sign.
 struct BucklingSystem {
     SymmetricBand K, G;
     std::vector<char> suppressed;
+    std::vector<double> geometric_scale;
 };
 
 constexpr int buckling_bandwidth = 2 * dofs_per_node - 1;

@@ -59,6 +59,7 @@ struct ModeResult {
     Eigen::MatrixXd modes;
     EigenPath path = EigenPath::none;
     std::optional<BandedOutcome> outcome;
+    BandedEigenWork work;
 };
 
 class BucklingOracle : public SolveTest {
@@ -73,6 +74,7 @@ class BucklingOracle : public SolveTest {
                           r.modes, r.status, solver);
         r.path = solver.path;
         r.outcome = solver.banded_outcome;
+        r.work = solver.work;
         return r;
     }
     ModeResult banded_first(BucklingMode mode, const std::vector<double>& forces) {
@@ -155,10 +157,6 @@ class BucklingCorpus : public BucklingOracle {
         ASSERT_EQ(fast.status, dense.status);
         if (dense.status != AnalysisOutcome::success) return;
         ++tally.modes;
-        if (fast.outcome == BandedOutcome::too_small) {
-            expect_identical(fast, dense);
-            return;
-        }
         EXPECT_EQ(fast.path, EigenPath::banded);
         if (std::isinf(fast.factor)) {
             ++tally.infinite;
@@ -173,12 +171,14 @@ class BucklingCorpus : public BucklingOracle {
             EXPECT_NEAR(first / fast.factor, 1.0, factor_tolerance);
             if (!(second / first - 1 >= separation)) return;
         } else {
-            ASSERT_EQ(fast.outcome, BandedOutcome::largest_negative);
+            ASSERT_TRUE(fast.outcome == BandedOutcome::largest_negative ||
+                        fast.outcome == BandedOutcome::below_negative_limit);
             const auto [first, second] = two_largest_negative(mode, forces);
             // Where -1 and the free value nearly meet, either may win by rounding.
             if (!(std::abs(first + 1) >= separation)) return;
             if (fast.factor == -1.0) {
                 ++tally.minus_one;
+                EXPECT_EQ(fast.outcome, BandedOutcome::below_negative_limit);
                 EXPECT_LT(first, -1.0);
                 expect_identical(fast, dense);
                 return;
@@ -449,7 +449,7 @@ TEST_F(TwoHundredElementsWithoutCompression, StrongTensionLateral) {
 }
 
 TEST_F(TwoHundredElementsWithoutCompression, TensionTorsion) {
-    expect_dense_rule(BucklingMode::T, member(5, 500), BandedOutcome::largest_negative);
+    expect_dense_rule(BucklingMode::T, member(5, 500), BandedOutcome::below_negative_limit);
 }
 
 TEST_F(TwoHundredElementsWithoutCompression, TensionInPartVertical) {
@@ -518,7 +518,7 @@ TEST_F(DensePathMembers, MemberInTensionGivesMinusOneAsTheDenseRuleDoes) {
         SCOPED_TRACE(::testing::Message() << mode);
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
-        EXPECT_EQ(fast.outcome, BandedOutcome::largest_negative);
+        EXPECT_EQ(fast.outcome, BandedOutcome::below_negative_limit);
         EXPECT_EQ(fast.status, AnalysisOutcome::success);
         EXPECT_EQ(fast.factor, -1.0);
         expect_identical(fast, dense_only(mode, f));
@@ -607,29 +607,9 @@ TEST_F(DensePathMembers, NegativeSpringThatMakesKIndefiniteEndsTheMode) {
     EXPECT_EQ(banded_first(BucklingMode::T, f).outcome, BandedOutcome::solved);
 }
 
-TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {
-    add_point_load(1, 3, -100, 0, 0, 20);
-    mesh();
-    const std::vector<double> forces = first_order_end_forces();
-    ASSERT_FALSE(forces.empty());
-    for (const BucklingMode mode : every_mode) {
-        SCOPED_TRACE(::testing::Message() << mode);
-        BucklingSolver failing;
-        failing.banded.max_restarts = 0;
-        const ModeResult fast = run(mode, forces, failing);
-        EXPECT_EQ(fast.path, EigenPath::dense);
-        EXPECT_EQ(fast.outcome, BandedOutcome::not_converged);
-        EXPECT_EQ(fast.status, AnalysisOutcome::success);
-        EXPECT_GT(fast.factor, 0.0);
-        expect_identical(fast, dense_only(mode, forces));
-        // And the banded solution, left to converge, finds the same factor.
-        EXPECT_NEAR(banded_first(mode, forces).factor / fast.factor, 1.0, factor_tolerance);
-    }
-}
-
-TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
-    // Beyond dense_fallback_elements the dense solution would take minutes: the mode fails.
-    // Four beams of 3 m make up to 200 elements.
+TEST_F(DensePathMembers, WithoutLanczosTheSearchAloneGivesTheDenseRule) {
+    // The search by factorizations and inverse iteration settles every mode by itself,
+    // on a coarse and a fine mesh (four beams of 3 m, 12 and 200 elements).
     for (int b = 1; b <= 4; ++b) put_row(beam_table, b, {double(b), 3000, 1, 1});
     support(2, 5, fork);
     add_point_load(1, 5, -100, 0, 0, 20);
@@ -637,21 +617,22 @@ TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
         model.eps_t_limit = eps;
         const std::vector<double> f = forces();
         SCOPED_TRACE(model.n_elements);
-        BucklingSolver failing;
-        failing.banded.max_restarts = 0;
-        const ModeResult r = run(BucklingMode::BKz, f, failing);
-        EXPECT_EQ(r.outcome, BandedOutcome::not_converged);
-        if (eps > 0.1) {
-            ASSERT_LE(model.n_elements, dense_fallback_elements);
-            EXPECT_EQ(r.path, EigenPath::dense);
-            EXPECT_EQ(r.status, AnalysisOutcome::success);
-            continue;
+        for (const BucklingMode mode : every_mode) {
+            SCOPED_TRACE(::testing::Message() << mode);
+            BucklingSolver searching;
+            searching.banded.max_restarts = 0;
+            const ModeResult r = run(mode, f, searching);
+            EXPECT_EQ(r.path, EigenPath::banded);
+            EXPECT_EQ(r.outcome, BandedOutcome::solved);
+            ASSERT_EQ(r.status, AnalysisOutcome::success);
+            EXPECT_EQ(r.work.operator_calls, 0);
+            const ModeResult lanczos = banded_first(mode, f);
+            EXPECT_NEAR(r.factor / lanczos.factor, 1.0, factor_tolerance);
+            EXPECT_LT(shape_difference(mode, r.modes, lanczos.modes), shape_tolerance);
+            if (model.n_elements <= 100) {
+                EXPECT_NEAR(r.factor / dense_only(mode, f).factor, 1.0, factor_tolerance);
+            }
         }
-        ASSERT_GT(model.n_elements, dense_fallback_elements);
-        EXPECT_EQ(r.path, EigenPath::banded);
-        EXPECT_EQ(r.status, AnalysisOutcome::eigen_solution_failed);
-        EXPECT_EQ(r.factor, 0.0);
-        EXPECT_TRUE((r.modes.array() == 0.25).all());
     }
 }
 
