@@ -21,8 +21,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // Lanczos vectors kept between restarts: enough for the well separated top of a buckling
 // spectrum to converge in a few restarts. Its value only starts inverse iteration, which
 // carries the accuracy, so a loose tolerance does.
-constexpr int lanczos_vectors = 20;
-constexpr double lanczos_tolerance = 1e-8;
+constexpr int lanczos_vectors = 12;
+constexpr double lanczos_tolerance = 1e-5;
 // A Cholesky pivot below this share of its diagonal entry leaves K numerically singular.
 constexpr double smallest_pivot_share = 64 * std::numeric_limits<double>::epsilon();
 // The first shift of inverse iteration lies this share below the Lanczos value: room for
@@ -91,6 +91,17 @@ struct Ritz {
     Eigen::VectorXd x;  // the vector of the pencil, L^-T y
 };
 
+// A start vector with a part along every eigenvector, the same on every run.
+Eigen::VectorXd spread_vector(int n) {
+    Eigen::VectorXd x(n);
+    unsigned state = 20261213u;
+    for (int i = 0; i < n; ++i) {
+        state = state * 1664525u + 1013904223u;
+        x(i) = static_cast<double>(state >> 8) / 16777216.0 - 0.5;
+    }
+    return x;
+}
+
 // The mu of largest magnitude; not converged where the solver gives up or the pencil is too
 // small for it (it needs a vector beyond the one it reports).
 Ritz largest_magnitude(const Pencil& p, int max_restarts) {
@@ -131,17 +142,6 @@ std::optional<BandCholesky> definite_at(const Pencil& p, double sigma) {
     BandCholesky f(shifted_matrix(p.K, p.G, sigma));
     if (!f.factored()) return std::nullopt;
     return f;
-}
-
-// A start vector with a part along every eigenvector, the same on every run.
-Eigen::VectorXd spread_vector(int n) {
-    Eigen::VectorXd x(n);
-    unsigned state = 20261213u;
-    for (int i = 0; i < n; ++i) {
-        state = state * 1664525u + 1013904223u;
-        x(i) = static_cast<double>(state >> 8) / 16777216.0 - 0.5;
-    }
-    return x;
 }
 
 Eigen::VectorXd times_minus_G(const Pencil& p, const Eigen::VectorXd& x) {
@@ -224,10 +224,8 @@ Pair extended_residual(const Pencil& p, const Eigen::VectorXd& x) {
 }
 
 // Inverse iteration in the form x := x - (K + sigma G)^-1 r, with the residual r in extended
-// precision (see above), from start and its residual: as many digits as the products allow.
-Pair refined(const Pencil& p, const BandCholesky& shifted, Pair res) {
-    Eigen::VectorXd x = res.x;
-    res = extended_residual(p, x);
+// precision (see above), from x and its residual res: as many digits as the products allow.
+Pair refined(const Pencil& p, const BandCholesky& shifted, Eigen::VectorXd x, Pair res) {
     for (int step = 0; step < refinement_steps && res.valid; ++step) {
         if (res.residual <= refined_tolerance) break;
         ++p.work.solves;
@@ -297,7 +295,7 @@ std::optional<Pair> settle(const Pencil& p, double sign, double lo,
             if (below <= lo || proof) {
                 // Nothing up to below: the value stands. Refined with the nearer shift, its
                 // vector converges in a step or two.
-                Pair settled = refined(p, below > lo ? *proof : *lo_factor, it);
+                Pair settled = refined(p, below > lo ? *proof : *lo_factor, it.x, exact);
                 if (!(settled.valid && sign * settled.lambda > below &&
                       sign * settled.lambda <= hi)) {
                     settled = it;

@@ -52,10 +52,22 @@ bool every_row_coupled(const SymmetricBand& a) {
     return std::all_of(coupled.begin(), coupled.end(), [](char c) { return c != 0; });
 }
 
+// Written out rather than BLAS's dsbmv, whose calls per column cost more than the few dozen
+// multiplications of a member's band.
 void band_product(const SymmetricBand& a, double alpha, const double* x, double* y) {
-    const int n = a.order, k = a.bandwidth, lda = k + 1, one = 1;
-    const double zero = 0.0;
-    dsbmv_("L", &n, &k, &alpha, a.lower.data(), &lda, x, &one, &zero, y, &one);
+    const int n = a.order, kd = a.bandwidth, ld = kd + 1;
+    std::fill(y, y + n, 0.0);
+    for (int j = 0; j < n; ++j) {
+        const double* column = a.lower.data() + static_cast<size_t>(ld) * j;
+        const double axj = alpha * x[j];
+        const int m = std::min(kd, n - 1 - j);
+        double sum = column[0] * x[j];
+        for (int i = 1; i <= m; ++i) {
+            y[j + i] += column[i] * axj;
+            sum += column[i] * x[j + i];
+        }
+        y[j] += alpha * sum;
+    }
 }
 
 std::vector<long double> extended_product(const SymmetricBand& a, const Eigen::VectorXd& x) {
