@@ -153,15 +153,16 @@ struct SolveMember : BenchMember {
 SymmetricBand limit_matrix() {
     SolveMember member(50);
     std::vector<double> w, forces;
-    if (!member.mesh(50) || first_order_analysis(member.kit, member.model,
-                                                 6 * member.model.n_elements, w, forces) !=
-                                AnalysisOutcome::success)
+    if (!member.mesh(50) ||
+        first_order_analysis(member.kit, member.model, 6 * member.model.n_elements, w, forces) !=
+            AnalysisOutcome::success)
         return make_symmetric_band(0, 0);
     BucklingSystem system =
         assemble_buckling_system(member.kit, member.model, BucklingMode::LT, forces);
     for (int j = 0; j < system.K.order; ++j) {
         if (system.suppressed[static_cast<size_t>(j)] == 0) continue;
-        for (int i = std::max(0, j - system.K.bandwidth); i < j; ++i) band_entry(system.K, j, i) = 0;
+        for (int i = std::max(0, j - system.K.bandwidth); i < j; ++i)
+            band_entry(system.K, j, i) = 0;
         for (int i = j; i < std::min(system.K.order, j + system.K.bandwidth + 1); ++i)
             band_entry(system.K, i, j) = 0;
         band_entry(system.K, j, j) = 1.0;

@@ -211,8 +211,7 @@ Pair extended_residual(const Pencil& p, const Eigen::VectorXd& x) {
     Pair pair;
     const long double lambda = xkx / xgx;
     Eigen::VectorXd r(x.size());
-    for (Eigen::Index i = 0; i < x.size(); ++i)
-        r(i) = static_cast<double>(kx[i] + lambda * gx[i]);
+    for (Eigen::Index i = 0; i < x.size(); ++i) r(i) = static_cast<double>(kx[i] + lambda * gx[i]);
     pair.lambda = static_cast<double>(lambda);
     pair.x = x;
     pair.valid = std::isfinite(pair.lambda) && xkx > 0 && x.allFinite();
@@ -276,9 +275,9 @@ std::optional<Pair> settle(const Pencil& p, double sign, double lo,
             }
             continue;
         }
-        const Pair it = inverse_iteration(p, *lo_factor, sign * lo,
-                                          start.size() ? start : spread_vector(p.order()),
-                                          inverse_steps);
+        const Pair it =
+            inverse_iteration(p, *lo_factor, sign * lo,
+                              start.size() ? start : spread_vector(p.order()), inverse_steps);
         start = Eigen::VectorXd();
         const double m = it.valid ? sign * it.lambda : 0.0;
         if (m > lo && m <= hi) {

@@ -85,8 +85,7 @@ void assemble_geometric(kit::UserPort& user, Model& m, const std::vector<double>
     }
 }
 
-void add_node_load_heights(kit::UserPort& user, Model& m, SymmetricBand& G,
-                           MemberForces& forces) {
+void add_node_load_heights(kit::UserPort& user, Model& m, SymmetricBand& G, MemberForces& forces) {
     for (int i = 1; i <= m.n_node_loads; ++i) {
         const NodeLoad load = node_load(user, m, i);
         const int k = load.node;

@@ -178,7 +178,8 @@ ElementProperties element_properties(const Model& m, int e) {
     p.zm = section_value(m, s, sec_zm);
     p.beta_w = section_value(m, s, sec_beta_w);
     p.zs = section_value(m, s, sec_zs);
-    p.depth = section_value(m, s, sec_to) + section_value(m, s, sec_hw) + section_value(m, s, sec_tu);
+    p.depth =
+        section_value(m, s, sec_to) + section_value(m, s, sec_hw) + section_value(m, s, sec_tu);
     p.E = material_value(m, mat, 1);
     p.G = p.E / ((1 + material_value(m, mat, 2)) * 2);
     return p;

@@ -7,9 +7,12 @@
 #include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -631,6 +634,260 @@ TEST_F(DensePathMembers, WithoutLanczosTheSearchAloneGivesTheDenseRule) {
             EXPECT_LT(shape_difference(mode, r.modes, lanczos.modes), shape_tolerance);
             if (model.n_elements <= 100) {
                 EXPECT_NEAR(r.factor / dense_only(mode, f).factor, 1.0, factor_tolerance);
+            }
+        }
+    }
+}
+
+// The members with which every mode used to end in its error message above 100 elements:
+// now each gives its factors at any mesh, as the rule of the dense oracle gives them.
+class FactorsAtAnyMesh : public BucklingCorpus {
+  protected:
+    // Every mode of the current tables solved on the band after a first-order analysis;
+    // where the mesh allows (up to 100 elements) also on the dense path and compared.
+    std::vector<ModeResult> every_mode_checked(Tally& tally) {
+        mesh();
+        const std::vector<double> forces = first_order_end_forces();
+        EXPECT_FALSE(forces.empty());
+        std::vector<ModeResult> results;
+        for (const BucklingMode mode : every_mode) {
+            SCOPED_TRACE(::testing::Message() << mode << ", " << model.n_elements << " elements");
+            const ModeResult fast = banded_first(mode, forces);
+            EXPECT_EQ(fast.status, AnalysisOutcome::success);
+            EXPECT_EQ(fast.path, EigenPath::banded);
+            if (model.n_elements <= 100)
+                compare_with_dense(mode, forces, fast, dense_only(mode, forces), tally);
+            results.push_back(fast);
+        }
+        return results;
+    }
+    // The database's sections: name and the seven plate dimensions.
+    static std::vector<std::pair<std::string, std::vector<double>>> database_sections() {
+        std::ifstream file(std::string(TARNOVEL_RESOURCES) + "/Profile_mm.dat");
+        std::string line;
+        std::getline(file, line);  // title
+        std::getline(file, line);  // count
+        std::vector<std::pair<std::string, std::vector<double>>> sections;
+        while (std::getline(file, line)) {
+            std::istringstream fields(line.substr(std::min<size_t>(line.size(), 15)));
+            std::vector<double> plates(7);
+            for (double& v : plates) fields >> v;
+            if (fields) sections.push_back({line.substr(0, 15), plates});
+        }
+        return sections;
+    }
+};
+
+TEST_F(FactorsAtAnyMesh, CentroidLoadsOnEveryDatabaseSectionGiveAnInfiniteTorsionalFactor) {
+    // Three spans of 6 m on forks, 10 kN/m at the centroid (an empty cell's height): no
+    // normal force and no load at a height, so T is +infinity, whatever rounding leaves of
+    // zm in a section with equal flanges. Solved as a user solves it, with the mesh of
+    // eps_T 0.1 (114 elements for IPE 400), and against the dense oracle on a coarser mesh
+    // for every 25th section.
+    const auto sections = database_sections();
+    ASSERT_EQ(sections.size(), 298u);
+    Tally tally;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE(sections[i].first);
+        clear_tables();
+        std::vector<double> row{1, nan};
+        row.insert(row.end(), sections[i].second.begin(), sections[i].second.end());
+        put_row(section_table, 1, row);
+        steel();
+        beams(3, 18000);
+        support(1, 1, {1, 1, 1, 1, 1, 0, 0});
+        support(2, 4, {0, 1, 1, 1, 0, 0, 0});
+        for (int b = 1; b <= 3; ++b) add_beam_load(b, b, 0, 10, 0);
+        model.eps_t_limit = 0.1;
+        ASSERT_TRUE(solve()) << first_box();
+        EXPECT_EQ(results().mu_T, std::numeric_limits<double>::infinity());
+        EXPECT_GT(results().mu_LT, 0.0);
+        EXPECT_TRUE(std::isfinite(results().mu_LT));
+        next_action();
+        if (i % 25 == 0) {
+            model.eps_t_limit = 0.6;
+            const std::vector<ModeResult> r = every_mode_checked(tally);
+            EXPECT_EQ(r[1].factor, std::numeric_limits<double>::infinity());
+            next_action();
+        }
+    }
+    EXPECT_GE(tally.modes, 40);
+}
+
+TEST_F(FactorsAtAnyMesh, TensionWithAShortCompressedPart) {
+    // 100 kN pull through two spans of 8 m, and 0.1 kN of compression left in the first
+    // span of 1.5 m: LT is 112671.8 on the fine meshes, and what the dense oracle gives on a
+    // coarse one.
+    ipe300_and_steel();
+    put_row(beam_table, 1, {1, 1500, 1, 1});
+    put_row(beam_table, 2, {2, 8000, 1, 1});
+    put_row(beam_table, 3, {3, 8000, 1, 1});
+    support(1, 1, fork_fixed_u);
+    support(2, 4, fork);
+    add_point_load(1, 2, -100.1, 0, 0, 0);
+    add_point_load(2, 4, 100, 0, 0, 0);
+    Tally tally;
+    // 68 elements (against the dense oracle), 124 and 150.
+    for (double eps : {0.2, 0.05, 0.01}) {
+        model.eps_t_limit = eps;
+        const std::vector<ModeResult> r = every_mode_checked(tally);
+        SCOPED_TRACE(model.n_elements);
+        // The coarse mesh's own error is 3e-3.
+        if (model.n_elements > 100) {
+            EXPECT_NEAR(r[0].factor / 112671.8, 1.0, 5e-5);
+        }
+        EXPECT_EQ(r[0].outcome, BandedOutcome::solved);
+    }
+    EXPECT_EQ(model.n_elements, 150);
+    EXPECT_GE(tally.solved, 3);
+}
+
+TEST_F(FactorsAtAnyMesh, FaintCompressionBesideStrongTension) {
+    // 20 spans of 4 m pulled by 1000 kN, the first pushed by 0.2 or 0.3 kN more: a
+    // compression of a five-thousandth of the tension, found at 40 and at 1000 elements.
+    ipe300_and_steel();
+    beams(20, 80000);
+    support(1, 1, fork_fixed_u);
+    support(2, 21, fork);
+    Tally tally;
+    for (double extra : {0.2, 0.3}) {
+        SCOPED_TRACE(extra);
+        add_point_load(1, 2, -1000 - extra, 0, 0, 0);
+        add_point_load(2, 21, 1000, 0, 0, 0);
+        double coarse = 0.0;
+        for (double eps : {2.0, 0.002}) {
+            model.eps_t_limit = eps;
+            const std::vector<ModeResult> r = every_mode_checked(tally);
+            SCOPED_TRACE(model.n_elements);
+            ASSERT_EQ(r[0].outcome, BandedOutcome::solved);
+            EXPECT_GT(r[0].factor, 0.0);
+            EXPECT_TRUE(std::isfinite(r[0].factor));
+            if (coarse == 0.0)
+                coarse = r[0].factor;
+            else
+                EXPECT_NEAR(r[0].factor / coarse, 1.0, 0.05);
+        }
+        EXPECT_EQ(model.n_elements, 1000);
+    }
+    EXPECT_GE(tally.solved, 4);
+}
+
+TEST_F(FactorsAtAnyMesh, OnePointLoadAtEveryHeight) {
+    // A single point load and nothing else: G of T holds one entry, its height effect, so T
+    // is +infinity where the load hangs at or below the shear centre and finite above it. Values
+    // over five orders, the three heights, a coarse and a fine mesh.
+    ipe300_and_steel();
+    beams(3, 12000);
+    support(1, 1, fork_fixed_u);
+    support(2, 4, fork);
+    Tally tally;
+    int infinite = 0, finite = 0;
+    // Heights from the centroid, positive downwards: the top flange, the centroid (the shear
+    // centre of the IPE but for rounding) and the bottom flange.
+    for (double height : {-150.0, 0.0, 150.0}) {
+        for (double Fz : {0.37, 4.1, 45.0, 520.0, 6100.0}) {
+            add_point_load(1, 2, 0, Fz, height, 0);
+            for (double eps : {0.4, 0.02}) {
+                model.eps_t_limit = eps;
+                SCOPED_TRACE(::testing::Message() << Fz << " kN at " << height << " mm");
+                const std::vector<ModeResult> r = every_mode_checked(tally);
+                std::isinf(r[1].factor) ? ++infinite : ++finite;
+                EXPECT_EQ(std::isinf(r[1].factor), height >= 0);
+            }
+        }
+    }
+    EXPECT_GE(infinite, 10);
+    EXPECT_GE(finite, 10);
+}
+
+TEST_F(FactorsAtAnyMesh, ScalingEveryLoadScalesEveryFactorOverTwentySixOrders) {
+    // Every load times s from 1e-14 to 1e12: a positive finite factor is divided by s, +inf
+    // stays +inf, and a negative one follows the rule, max(-1, lambda / s) for the largest
+    // negative lambda of the free degrees of freedom at s = 1.
+    struct Member {
+        const char* name;
+        std::function<void(double)> loads;
+    };
+    const Member members[] = {
+        {"compressed, loads on the top flange, end moment",
+         [this](double s) {
+             add_point_load(1, 4, -100 * s, 0, 0, 30 * s);
+             for (int b = 1; b <= 3; ++b) add_beam_load(b, b, 0, 10 * s, -150);
+         }},
+        {"tension with a short compressed part",
+         [this](double s) {
+             add_point_load(1, 2, -100.1 * s, 0, 0, 0);
+             add_point_load(2, 4, 100 * s, 0, 0, 0);
+         }},
+        {"loads at the centroid",
+         [this](double s) {
+             for (int b = 1; b <= 3; ++b) add_beam_load(b, b, 0, 10 * s, 0);
+         }},
+        {"end moments only",
+         [this](double s) {
+             add_point_load(1, 1, 0, 0, 0, 20 * s);
+             add_point_load(2, 4, 0, 0, 0, -35 * s);
+         }},
+        {"tension and loads below",
+         [this](double s) {
+             add_point_load(1, 4, 300 * s, 0, 0, 0);
+             for (int b = 1; b <= 3; ++b) add_beam_load(b, b, 0, 10 * s, 150);
+         }},
+    };
+    for (const Member& member : members) {
+        SCOPED_TRACE(member.name);
+        const auto setup = [&](double s) {
+            clear_tables();
+            ipe300_and_steel();
+            put_row(beam_table, 1, {1, 1500, 1, 1});
+            put_row(beam_table, 2, {2, 4000, 1, 1});
+            put_row(beam_table, 3, {3, 4000, 1, 1});
+            support(1, 1, fork_fixed_u);
+            support(2, 4, fork);
+            add_point_spring(1, 3, 0, 200, 0, 0, 0, 0);
+            member.loads(s);
+            model.eps_t_limit = 0.05;  // 190 elements
+            mesh();
+            return first_order_end_forces();
+        };
+        const std::vector<double> base_forces = setup(1.0);
+        ASSERT_FALSE(base_forces.empty());
+        std::vector<ModeResult> base;
+        std::vector<double> free_negative;
+        for (const BucklingMode mode : every_mode) {
+            base.push_back(banded_first(mode, base_forces));
+            ASSERT_EQ(base.back().status, AnalysisOutcome::success);
+            const BucklingSystem system =
+                assemble_buckling_system(user, model, mode, mode_forces(mode, base_forces));
+            const std::vector<int> free = free_dofs(system);
+            std::vector<double> reference;
+            for (int i : free) reference.push_back(system.geometric_scale[static_cast<size_t>(i)]);
+            const BandedEigenSolution s = solve_banded_buckling(
+                principal_band(system.K, free), principal_band(system.G, free), {}, reference);
+            free_negative.push_back(s.outcome == BandedOutcome::largest_negative ? s.lambda : 0.0);
+        }
+        for (double s = 1e-14; s < 2e12; s *= 10) {
+            SCOPED_TRACE(s);
+            const std::vector<double> forces = setup(s);
+            ASSERT_FALSE(forces.empty());
+            for (size_t m = 0; m < every_mode.size(); ++m) {
+                SCOPED_TRACE(::testing::Message() << every_mode[m]);
+                const ModeResult r = banded_first(every_mode[m], forces);
+                ASSERT_EQ(r.status, AnalysisOutcome::success);
+                const double b = base[m].factor;
+                if (std::isinf(b)) {
+                    EXPECT_EQ(r.factor, b);
+                } else if (b > 0) {
+                    EXPECT_NEAR(r.factor * s / b, 1.0, 1e-8);
+                } else {
+                    ASSERT_LT(free_negative[m], 0.0);
+                    const double expected = free_negative[m] / s;
+                    if (std::abs(expected + 1) < 1e-6) continue;  // either wins by rounding
+                    if (expected < -1)
+                        EXPECT_EQ(r.factor, -1.0);
+                    else
+                        EXPECT_NEAR(r.factor / expected, 1.0, 1e-8);
+                }
             }
         }
     }
