@@ -50,6 +50,10 @@ Eigen::VectorXd direction(const Eigen::VectorXd& x) {
     return x / x(i);
 }
 
+// The buckling mode of cubic elements is the half sine at the nodes exactly: what remains is
+// the rounding of the solution, at most 5.3e-12 (1000 elements), with room to spare.
+constexpr double sine_tolerance = 5e-11;
+
 // A pinned column of 6 m under 1 N compression, lateral flexure only (v and phi_z free, v
 // held at both ends): the free degrees of freedom of the pencil a buckling analysis forms.
 struct Column {
@@ -104,7 +108,7 @@ TEST_F(BandedEigen, PinnedColumnMeetsTheEulerLoadAndItsHalfSine) {
         // v of the inner nodes is a half sine.
         const Eigen::VectorXd x = s.x / s.x(c.n_elements - 1);  // v at midspan
         for (int k = 1; k < c.n_elements; ++k)
-            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / c.n_elements), 1e-4) << k;
+            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / c.n_elements), sine_tolerance) << k;
     }
 }
 
@@ -376,7 +380,7 @@ TEST_F(BandedEigen, TensionAlongAFineColumnGivesItsLargestNegativeValue) {
         EXPECT_LE(s.residual, banded_residual_tolerance);
         const Eigen::VectorXd x = s.x / s.x(n_elements - 1);
         for (int k = 1; k < n_elements; ++k)
-            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / n_elements), 1e-4) << k;
+            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / n_elements), sine_tolerance) << k;
     }
 }
 

@@ -25,9 +25,15 @@
 namespace tarnovel::testing {
 namespace {
 
-constexpr double factor_tolerance = 1e-7;  // relative
-constexpr double shape_tolerance = 1e-5;   // on columns scaled to a largest value of 1
-constexpr double separation = 1e-3;        // relative gap to the next eigenvalue
+// Relative on factors, and on columns scaled to a largest value of 1. What remains is the
+// dense oracle's own error, which grows with the condition of K (about the fourth power of
+// the mesh): at most 8.9e-11 on factors and 1.1e-10 on shapes up to 120 elements, 1.2e-8
+// and 2.7e-8 at 200 elements; the tolerances leave about ten times that.
+constexpr double factor_tolerance = 1e-9;
+constexpr double shape_tolerance = 1e-9;
+constexpr double fine_factor_tolerance = 1e-7;
+constexpr double fine_shape_tolerance = 3e-7;
+constexpr double separation = 1e-3;  // relative gap to the next eigenvalue
 // Where the exact rule gives +infinity (a singular G), the dense driver may return a quotient
 // of rounding, 1e14 and above, in place of the infinite eigenvalue.
 constexpr double infinite_by_rounding = 1e14;
@@ -436,14 +442,14 @@ class TwoHundredElementsWithoutCompression : public BucklingOracle {
             EXPECT_TRUE(dense.factor >= infinite_by_rounding) << dense.factor;
             return;
         }
-        EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
+        EXPECT_NEAR(fast.factor / dense.factor, 1.0, fine_factor_tolerance);
         if (fast.factor == -1.0) {
             expect_identical(fast, dense);
             return;
         }
         const auto [first, second] = two_largest_negative(mode, forces);
         ASSERT_GE(second / first - 1, separation);
-        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
+        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), fine_shape_tolerance);
     }
 };
 
@@ -485,10 +491,10 @@ TEST_F(BucklingOracle, TwoHundredElementsAgreeWithTheDenseOracle) {
     ASSERT_EQ(fast.status, AnalysisOutcome::success);
     ASSERT_EQ(dense.status, AnalysisOutcome::success);
     EXPECT_EQ(fast.path, EigenPath::banded);
-    EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
+    EXPECT_NEAR(fast.factor / dense.factor, 1.0, fine_factor_tolerance);
     const auto [first, second] = two_smallest(BucklingMode::LT, forces);
     ASSERT_GE(second / first - 1, separation);
-    EXPECT_LT(shape_difference(BucklingMode::LT, fast.modes, dense.modes), shape_tolerance);
+    EXPECT_LT(shape_difference(BucklingMode::LT, fast.modes, dense.modes), fine_shape_tolerance);
 }
 
 // Small members whose modes have no compression, a negative spring, or a banded solver
