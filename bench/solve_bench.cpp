@@ -7,7 +7,8 @@
 //
 // The band limit, measured first in the same run: one band Cholesky factorization and three
 // band solves of order 7007 with half-bandwidth 13 (the stiffness of the 1000-element
-// member) for each of the four modes, which no banded eigen solution can undercut. Every
+// member) for each of the four modes, which no banded eigen solution can undercut (with the
+// program's band routines; LAPACK's are printed beside it). Every
 // benchmark of 1000 elements reports its time as a ratio to it (a mode to a quarter of
 // it), every banded mode its operator calls, factorizations and solves, and every
 // benchmark the process's CPU time over its wall time.
@@ -31,6 +32,7 @@
 #include "analysis/buckling_analysis.h"
 #include "analysis/buckling_system.h"
 #include "analysis/first_order_analysis.h"
+#include "analysis/lapack.h"
 #include "analysis/solve_model.h"
 #include "bench_member.h"
 #include "ui/input_table_pages.h"
@@ -86,15 +88,26 @@ double band_limit_seconds = 0.0;
 
 SymmetricBand limit_matrix();
 
-double measure_band_limit() {
+// With the program's band routines, or with LAPACK's (dpbtrf, dpbtrs), which the program
+// used before and which the limit was first measured with.
+double measure_band_limit(bool lapack) {
     const SymmetricBand K = limit_matrix();
     std::vector<double> times;
     Eigen::VectorXd x = Eigen::VectorXd::Ones(K.order);
+    const int n = K.order, kd = K.bandwidth, ld = kd + 1, one = 1;
     for (int run = 0; run < 41; ++run) {
         const double start = wall_seconds();
         for (int mode = 0; mode < n_buckling_modes; ++mode) {
-            const BandCholesky factor(K);
-            for (int solve = 0; solve < 3; ++solve) factor.solve(x);
+            if (lapack) {
+                std::vector<double> factor = K.lower;
+                int info = 0;
+                dpbtrf_("L", &n, &kd, factor.data(), &ld, &info);
+                for (int solve = 0; solve < 3; ++solve)
+                    dpbtrs_("L", &n, &kd, &one, factor.data(), &ld, x.data(), &n, &info);
+            } else {
+                const BandCholesky factor(K);
+                for (int solve = 0; solve < 3; ++solve) factor.solve(x);
+            }
         }
         times.push_back(wall_seconds() - start);
         x /= x.norm();
@@ -277,11 +290,12 @@ void register_all() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::printf("peak_rss_MB before the benchmarks: %.1f\n", tarnovel::peak_rss_mb());
-    tarnovel::band_limit_seconds = tarnovel::measure_band_limit();
+    tarnovel::band_limit_seconds = tarnovel::measure_band_limit(false);
+    const double lapack = tarnovel::measure_band_limit(true);
     std::printf(
         "band limit (4 x one band Cholesky and three band solves, order 7007, half-bandwidth "
-        "13): %.3f ms\n",
-        1e3 * tarnovel::band_limit_seconds);
+        "13): %.3f ms with the program's band routines (ratio_to_bound), %.3f ms with LAPACK's\n",
+        1e3 * tarnovel::band_limit_seconds, 1e3 * lapack);
     tarnovel::register_all();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -817,27 +817,27 @@ TEST_F(FactorsAtAnyMesh, ScalingEveryLoadScalesEveryFactorOverTwentySixOrders) {
     const Member members[] = {
         {"compressed, loads on the top flange, end moment",
          [this](double s) {
-             add_point_load(1, 4, -100 * s, 0, 0, 30 * s);
-             for (int b = 1; b <= 3; ++b) add_beam_load(b, b, 0, 10 * s, -150);
+             add_point_load(1, 7, -100 * s, 0, 0, 30 * s);
+             for (int b = 1; b <= 6; ++b) add_beam_load(b, b, 0, 10 * s, -150);
          }},
         {"tension with a short compressed part",
          [this](double s) {
              add_point_load(1, 2, -100.1 * s, 0, 0, 0);
-             add_point_load(2, 4, 100 * s, 0, 0, 0);
+             add_point_load(2, 7, 100 * s, 0, 0, 0);
          }},
         {"loads at the centroid",
          [this](double s) {
-             for (int b = 1; b <= 3; ++b) add_beam_load(b, b, 0, 10 * s, 0);
+             for (int b = 1; b <= 6; ++b) add_beam_load(b, b, 0, 10 * s, 0);
          }},
         {"end moments only",
          [this](double s) {
              add_point_load(1, 1, 0, 0, 0, 20 * s);
-             add_point_load(2, 4, 0, 0, 0, -35 * s);
+             add_point_load(2, 7, 0, 0, 0, -35 * s);
          }},
         {"tension and loads below",
          [this](double s) {
-             add_point_load(1, 4, 300 * s, 0, 0, 0);
-             for (int b = 1; b <= 3; ++b) add_beam_load(b, b, 0, 10 * s, 150);
+             add_point_load(1, 7, 300 * s, 0, 0, 0);
+             for (int b = 1; b <= 6; ++b) add_beam_load(b, b, 0, 10 * s, 150);
          }},
     };
     for (const Member& member : members) {
@@ -846,14 +846,15 @@ TEST_F(FactorsAtAnyMesh, ScalingEveryLoadScalesEveryFactorOverTwentySixOrders) {
             clear_tables();
             ipe300_and_steel();
             put_row(beam_table, 1, {1, 1500, 1, 1});
-            put_row(beam_table, 2, {2, 4000, 1, 1});
-            put_row(beam_table, 3, {3, 4000, 1, 1});
+            for (int b = 2; b <= 6; ++b) put_row(beam_table, b, {double(b), 4000, 1, 1});
             support(1, 1, fork_fixed_u);
-            support(2, 4, fork);
+            support(2, 7, fork);
             add_point_spring(1, 3, 0, 200, 0, 0, 0, 0);
+            add_point_spring(2, 5, 0, 200, 0, 0, 0, 0);
             member.loads(s);
-            model.eps_t_limit = 0.05;  // 190 elements
+            model.eps_t_limit = 0.04;
             mesh();
+            EXPECT_EQ(model.n_elements, 279);
             return first_order_end_forces();
         };
         const std::vector<double> base_forces = setup(1.0);
