@@ -25,12 +25,14 @@ constexpr int lanczos_vectors = 12;
 constexpr double lanczos_tolerance = 1e-5;
 // A Cholesky pivot below this share of its diagonal entry leaves K numerically singular.
 constexpr double smallest_pivot_share = 64 * std::numeric_limits<double>::epsilon();
-// The first shift of inverse iteration lies this share below the Lanczos value: room for
-// that value's rounding.
+// The first shift of inverse iteration lies this share below the Lanczos value, whose
+// rounding it leaves room for; where the value lies below it after all, the second.
+constexpr double near_margin = 1e-6;
 constexpr double shift_margin = 1e-3;
-// The last factorization proves that no lambda lies nearer 0 than this share below the
-// value found; the shift there makes one more step of inverse iteration converge at once.
-constexpr double proof_margin = 1e-7;
+// The factorization of the proof shows that no lambda lies nearer 0 than this share below
+// the value found; the first shift, just below a value that the Lanczos solver found well,
+// usually is that proof already, and inverse iteration from it converges at once.
+constexpr double proof_margin = 2e-6;
 // Bisection narrows a bracket to this ratio of its ends before inverse iteration starts, and
 // a bracket that narrow is the answer, with or without a converged vector.
 constexpr double bracket_ratio = 1.05;
@@ -324,9 +326,12 @@ std::optional<Pair> settle(const Pencil& p, double sign, double lo,
 // search brackets from there. Nothing where no lambda of the sign exists after all.
 std::optional<Pair> settle_from(const Pencil& p, double sign, double magnitude,
                                 const Eigen::VectorXd& x) {
+    const double near = magnitude * (1 - near_margin);
+    std::optional<BandCholesky> f = definite_at(p, sign * near);
+    if (f) return settle(p, sign, near, std::move(f), infinity, x);
     const double below = magnitude * (1 - shift_margin);
-    std::optional<BandCholesky> f = definite_at(p, sign * below);
-    if (f) return settle(p, sign, below, std::move(f), infinity, x);
+    f = definite_at(p, sign * below);
+    if (f) return settle(p, sign, below, std::move(f), near, x);
     return settle(p, sign, 0.0, std::nullopt, below, x);
 }
 

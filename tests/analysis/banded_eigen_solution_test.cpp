@@ -137,8 +137,9 @@ TEST_F(BandedEigen, FineMeshValueIsTheSmallestByTheInertiaOfTheShiftedStiffness)
         };
         EXPECT_TRUE(factors_at(s.lambda * (1 - c.seen)));
         EXPECT_FALSE(factors_at(s.lambda * (1 + c.seen)));
-        // The work of one mode: the factorizations of K, of the shift and of the proof.
-        EXPECT_GE(s.work.factorizations, 3);
+        // The work of one mode: the factorizations of K and of the proof, which is also the
+        // shift of inverse iteration.
+        EXPECT_GE(s.work.factorizations, 2);
         EXPECT_GT(s.work.operator_calls, 0);
     }
 }
