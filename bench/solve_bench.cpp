@@ -31,8 +31,10 @@
 #include "analysis/band_factors.h"
 #include "analysis/buckling_analysis.h"
 #include "analysis/buckling_system.h"
+#include "analysis/element_matrices.h"
 #include "analysis/first_order_analysis.h"
 #include "analysis/lapack.h"
+#include "analysis/mesh.h"
 #include "analysis/solve_model.h"
 #include "bench_member.h"
 #include "ui/input_table_pages.h"
@@ -163,24 +165,33 @@ struct SolveMember : BenchMember {
     }
 };
 
+// The stiffness of the whole 1000-element member over all seven degrees of freedom of every
+// node, with unit rows where its supports hold it (u at the first point; v, w and the twist at
+// every point): a positive definite band of order 7007 and half-bandwidth 13.
 SymmetricBand limit_matrix() {
     SolveMember member(50);
-    std::vector<double> w, forces;
-    if (!member.mesh(50) ||
-        first_order_analysis(member.kit, member.model, 6 * member.model.n_elements, w, forces) !=
-            AnalysisOutcome::success)
-        return make_symmetric_band(0, 0);
-    BucklingSystem system =
-        assemble_buckling_system(member.kit, member.model, BucklingMode::LT, forces);
-    for (int j = 0; j < system.K.order; ++j) {
-        if (system.suppressed[static_cast<size_t>(j)] == 0) continue;
-        for (int i = std::max(0, j - system.K.bandwidth); i < j; ++i)
-            band_entry(system.K, j, i) = 0;
-        for (int i = j; i < std::min(system.K.order, j + system.K.bandwidth + 1); ++i)
-            band_entry(system.K, i, j) = 0;
-        band_entry(system.K, j, j) = 1.0;
+    if (!member.mesh(50)) return make_symmetric_band(0, 0);
+    Model& m = member.model;
+    SymmetricBand K = make_symmetric_band(dofs_per_node * m.n_nodes, 2 * dofs_per_node - 1);
+    for (int e = 1; e <= m.n_elements; ++e) {
+        const ElementProperties p = element_properties(m, e);
+        const Matrix14d k = element_elastic_matrix(p.E, p.G, p.A, p.Iy, p.Iz, p.Iw, p.It, p.zm, 0,
+                                                   0, 0, 0, 0, 0, element_length(member.kit, m, e));
+        const int first = dofs_per_node * (e - 1);
+        for (int j = 0; j < 14; ++j)
+            for (int i = j; i < 14; ++i) band_entry(K, first + i, first + j) += k(i, j);
     }
-    return system.K;
+    const auto unit_row = [&K](int j) {
+        for (int i = std::max(0, j - K.bandwidth); i < j; ++i) band_entry(K, j, i) = 0;
+        for (int i = j; i < std::min(K.order, j + K.bandwidth + 1); ++i) band_entry(K, i, j) = 0;
+        band_entry(K, j, j) = 1.0;
+    };
+    unit_row(system_dof(1, dof_u));
+    for (int b = 0; b <= bench_beams; ++b) {
+        const int node = 1 + b * 50;
+        for (int d : {dof_v, dof_w, dof_phi_x}) unit_row(system_dof(node, d));
+    }
+    return K;
 }
 
 void report(benchmark::State& state, const Model& model) {

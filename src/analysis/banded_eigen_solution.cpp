@@ -284,23 +284,23 @@ std::optional<Pair> settle(const Pencil& p, double sign, double lo,
         const double m = it.valid ? sign * it.lambda : 0.0;
         if (m > lo && m <= hi) {
             // The factorizations see the pencil through their rounding, which the difference
-            // between the value of inverse iteration in double and the Rayleigh quotient in
-            // extended precision shows: the proof stands that far below the value.
+            // between the value of inverse iteration in double (m, as they see it) and the
+            // Rayleigh quotient in extended precision (e) shows: the proof stands that far
+            // below the value, and refinement must stay within that window of it.
             const Pair exact = extended_residual(p, it.x);
-            const double e = exact.valid ? sign * exact.lambda : 0.0;
-            const double value = e > lo && e <= hi ? e : m;
-            const double seen = std::abs(value - m) / value;
-            const double below = value * (1 - std::max(proof_margin, 16 * seen));
+            const double e = exact.valid && sign * exact.lambda > 0 ? sign * exact.lambda : m;
+            const double window = std::max(proof_margin, 16 * std::abs(e - m) / e);
+            const double below = std::min(e, m) * (1 - window);
             std::optional<BandCholesky> proof;
             if (below > lo) proof = definite_at(p, sign * below);
             if (below <= lo || proof) {
                 // Nothing up to below: the value stands. Refined with the nearer shift, its
                 // vector converges in a step or two.
                 Pair settled = refined(p, below > lo ? *proof : *lo_factor, it.x, exact);
-                if (!(settled.valid && sign * settled.lambda > below &&
-                      sign * settled.lambda <= hi)) {
-                    settled = it;
-                    settled.lambda = sign * value;
+                if (!(settled.valid && std::abs(sign * settled.lambda - e) <= window * e)) {
+                    settled = exact.valid ? exact : it;
+                    settled.x = it.x;
+                    settled.lambda = sign * e;
                 }
                 return settled;
             }

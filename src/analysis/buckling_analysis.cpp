@@ -73,8 +73,10 @@ void write_mode_shape(const Model& m, BucklingMode mode, const Eigen::VectorXd& 
 // takes the vector of the last -1 in the driver's order: minus the unit vector of the highest
 // suppressed degree of freedom (see the top of this file). -1 when nothing is suppressed.
 int last_suppressed(const BucklingSystem& system) {
-    for (int j = system.K.order - 1; j >= 0; --j)
-        if (system.suppressed[j] != 0) return j;
+    for (int dof = system.n_dofs - 1; dof >= 0; --dof) {
+        const int row = row_of(system, dof);
+        if (row < 0 || system.suppressed[static_cast<size_t>(row)] != 0) return dof;
+    }
     return -1;
 }
 
@@ -86,7 +88,7 @@ void solve_banded(const Model& m, BucklingMode mode, const BucklingSystem& syste
     solver.path = EigenPath::banded;
     const std::vector<int> free = free_dofs(system);
     const int minus_one = last_suppressed(system);
-    Eigen::VectorXd x = Eigen::VectorXd::Zero(system.K.order);
+    Eigen::VectorXd x = Eigen::VectorXd::Zero(system.n_dofs);
     double lambda = -1.0;
     if (free.empty()) {
         // Every degree of freedom suppressed: only the -1s.
@@ -123,7 +125,8 @@ void solve_banded(const Model& m, BucklingMode mode, const BucklingSystem& syste
         case BandedOutcome::largest_negative:
         case BandedOutcome::solved:
             lambda = s.lambda;
-            for (size_t q = 0; q < free.size(); ++q) x(free[q]) = s.x(static_cast<Eigen::Index>(q));
+            for (size_t q = 0; q < free.size(); ++q)
+                x(system.dofs[static_cast<size_t>(free[q])]) = s.x(static_cast<Eigen::Index>(q));
             break;
     }
     critical_load_factor = lambda;
@@ -140,15 +143,26 @@ void suppress(Eigen::MatrixXd& K, Eigen::MatrixXd& G, int j) {
     G(j, j) = 1.0;
 }
 
+// The pencil of the whole system: the mode's rows at their degrees of freedom, a unit row of
+// K and G for every degree of freedom that the mode or a support suppresses.
 void solve_dense(const Model& m, BucklingMode mode, const BucklingSystem& system,
                  BucklingSolver& solver, double& critical_load_factor, Eigen::MatrixXd& eigenmodes,
                  AnalysisOutcome& status) {
     solver.path = EigenPath::dense;
-    const int n = system.K.order;
-    Eigen::MatrixXd K = dense_matrix(system.K);
-    Eigen::MatrixXd G = dense_matrix(system.G);
-    for (int j = 0; j < n; ++j)
-        if (system.suppressed[j] != 0) suppress(K, G, j);
+    const int n = system.n_dofs;
+    Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n, n), G = Eigen::MatrixXd::Zero(n, n);
+    const Eigen::MatrixXd k = dense_matrix(system.K), g = dense_matrix(system.G);
+    for (size_t r = 0; r < system.dofs.size(); ++r)
+        for (size_t c = 0; c < system.dofs.size(); ++c) {
+            K(system.dofs[r], system.dofs[c]) =
+                k(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c));
+            G(system.dofs[r], system.dofs[c]) =
+                g(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c));
+        }
+    for (int dof = 0; dof < n; ++dof) {
+        const int row = row_of(system, dof);
+        if (row < 0 || system.suppressed[static_cast<size_t>(row)] != 0) suppress(K, G, dof);
+    }
     Eigen::VectorXd mode_vector = Eigen::VectorXd::Zero(n);
     double lambda = 0.0;
     solve_generalized_eigen(K, G, lambda, mode_vector, n, status);
