@@ -14,33 +14,59 @@ namespace tarnovel {
 // (a solve took about 60% of its time in them). The arithmetic is that of LAPACK's
 // unblocked band Cholesky factorization (dpbtf2) and triangular band solves (dtbsv).
 
-BandCholesky::BandCholesky(const SymmetricBand& A)
-    : order_(A.order), bandwidth_(A.bandwidth), factor_(A.lower) {
-    if (order_ < 1 || factor_.size() != static_cast<size_t>(bandwidth_ + 1) * order_) return;
-    const int n = order_, kd = bandwidth_, ld = kd + 1;
-    double* a = factor_.data();
-    inverse_pivot_.resize(static_cast<size_t>(n));
+namespace {
+
+// The factorization in place; the column of the first pivot that is not positive (or not
+// finite), -1 when there is none. KD as for the solves below.
+template <int KD>
+int factor_in_place(double* a, double* inverse_pivot, int n, int kd) {
+    if constexpr (KD > 0) kd = KD;
+    const int ld = kd + 1;
+    const int full = n - kd;
     for (int j = 0; j < n; ++j) {
         double* column = a + static_cast<size_t>(ld) * j;
         const double ajj = column[0];
-        if (!(ajj > 0.0) || !std::isfinite(ajj)) {
-            outcome_ = AnalysisOutcome::not_positive_definite;
-            return;
-        }
+        if (!(ajj > 0.0) || !std::isfinite(ajj)) return j;
         const double l = std::sqrt(ajj);
         column[0] = l;
-        const int m = std::min(kd, n - 1 - j);
+        const int m = j < full ? kd : n - 1 - j;
         const double inverse = 1.0 / l;
-        inverse_pivot_[static_cast<size_t>(j)] = inverse;
+        inverse_pivot[j] = inverse;
         for (int i = 1; i <= m; ++i) column[i] *= inverse;
         // The trailing block: A(j + k, j + i) -= L(j + k, j) L(j + i, j), 1 <= i <= k <= m.
         for (int i = 1; i <= m; ++i) {
             const double lij = column[i];
-            double* target = a + static_cast<size_t>(ld) * (j + i);
-            for (int k = i; k <= m; ++k) target[k - i] -= column[k] * lij;
+            double* target = a + static_cast<size_t>(ld) * (j + i) - i;
+            for (int k = i; k <= m; ++k) target[k] -= column[k] * lij;
         }
     }
-    outcome_ = AnalysisOutcome::success;
+    return -1;
+}
+
+}  // namespace
+
+BandCholesky::BandCholesky(const SymmetricBand& A)
+    : order_(A.order), bandwidth_(A.bandwidth), factor_(A.lower) {
+    if (order_ < 1 || factor_.size() != static_cast<size_t>(bandwidth_ + 1) * order_) return;
+    inverse_pivot_.resize(static_cast<size_t>(order_));
+    double* a = factor_.data();
+    double* d = inverse_pivot_.data();
+    int failed = -1;
+    switch (bandwidth_) {
+        case 3:
+            failed = factor_in_place<3>(a, d, order_, bandwidth_);
+            break;
+        case 7:
+            failed = factor_in_place<7>(a, d, order_, bandwidth_);
+            break;
+        case 13:
+            failed = factor_in_place<13>(a, d, order_, bandwidth_);
+            break;
+        default:
+            failed = factor_in_place<0>(a, d, order_, bandwidth_);
+            break;
+    }
+    outcome_ = failed < 0 ? AnalysisOutcome::success : AnalysisOutcome::not_positive_definite;
 }
 
 AnalysisOutcome BandCholesky::solve(Eigen::VectorXd& x) const {
