@@ -466,9 +466,14 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
     // A positive mu above the rounding of the largest |mu|: its lambda lies up to this.
     const double reach = negative_near / geometric_rounding_share;
     if (reach > no_positive_up_to && !definite_at(p, reach)) {
-        if (const std::optional<Pair> found =
-                settle(p, 1.0, no_positive_up_to, std::nullopt, reach, Eigen::VectorXd()))
-            return answer(p, *found, BandedOutcome::solved);
+        // Where bending alone loads the mode (the lateral torsional mode under end moments)
+        // its mu come in pairs of opposite sign: the search starts at the mirror of the
+        // largest negative lambda, and brackets from there where nothing lies near it.
+        const std::optional<Pair> found =
+            negative_near > no_positive_up_to
+                ? settle_from(p, 1.0, negative_near, Eigen::VectorXd())
+                : settle(p, 1.0, no_positive_up_to, std::nullopt, reach, Eigen::VectorXd());
+        if (found) return answer(p, *found, BandedOutcome::solved);
     }
     // No positive lambda: G is positive semi-definite but for rounding, and singular where a
     // free motion carries no geometric stiffness (an infinite lambda). A pivot clearly
