@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/band_factors.h"
 #include "analysis/buckling_analysis.h"
 #include "analysis/buckling_system.h"
 #include "analysis/eigen_solution.h"
@@ -898,6 +899,48 @@ TEST_F(FactorsAtAnyMesh, ScalingEveryLoadScalesEveryFactorOverTwentySixOrders) {
             }
         }
     }
+}
+
+TEST_F(FactorsAtAnyMesh, RandomHeldMembersAboveAHundredElementsAllGiveTheirFactors) {
+    // The generated members of the corpus on meshes of 130 to 200 elements, where the dense
+    // oracle would take seconds a mode: every mode gives its factor, and every smallest positive
+    // one is checked apart from the solver by the inertia of K + s G, which has a Cholesky
+    // factorization just below the factor and none just above it.
+    Generator g{std::mt19937(777)};
+    int members = 0, checked = 0;
+    for (int trial = 0; trial < 60 && members < 16; ++trial) {
+        const std::string text = generate(g);
+        model.eps_t_limit = g.uniform(0.01, 0.05);
+        mesh();
+        const std::vector<double> forces = first_order_end_forces();
+        if (forces.empty() || model.n_elements <= 100 || !user.boxes.empty()) {
+            next_action();
+            continue;
+        }
+        ++members;
+        SCOPED_TRACE(text + ", " + std::to_string(model.n_elements) + " elements");
+        for (const BucklingMode mode : every_mode) {
+            SCOPED_TRACE(::testing::Message() << mode);
+            const ModeResult r = banded_first(mode, forces);
+            ASSERT_EQ(r.status, AnalysisOutcome::success);
+            if (r.outcome != BandedOutcome::solved) continue;
+            const BucklingSystem system =
+                assemble_buckling_system(user, model, mode, mode_forces(mode, forces));
+            const std::vector<int> free = free_dofs(system);
+            const SymmetricBand K = principal_band(system.K, free);
+            const SymmetricBand G = principal_band(system.G, free);
+            const auto factors_at = [&](double sigma) {
+                SymmetricBand a = K;
+                for (size_t i = 0; i < a.lower.size(); ++i) a.lower[i] += sigma * G.lower[i];
+                return BandCholesky(a).factored();
+            };
+            EXPECT_TRUE(factors_at(r.factor * (1 - 1e-5))) << r.factor;
+            EXPECT_FALSE(factors_at(r.factor * (1 + 1e-5))) << r.factor;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(members, 16);
+    EXPECT_GE(checked, 32);
 }
 
 }  // namespace
