@@ -102,22 +102,14 @@ const char* outcome_name(BandedOutcome outcome) {
             return "solved";
         case BandedOutcome::not_finite:
             return "not finite";
-        case BandedOutcome::too_small:
-            return "too small";
-        case BandedOutcome::no_geometric_stiffness:
-            return "no geometric stiffness";
         case BandedOutcome::not_positive_definite:
             return "not positive definite";
         case BandedOutcome::largest_negative:
             return "largest negative";
+        case BandedOutcome::below_negative_limit:
+            return "below the negative limit";
         case BandedOutcome::singular_geometric:
             return "singular geometric stiffness";
-        case BandedOutcome::faint_positive_value:
-            return "faint positive value";
-        case BandedOutcome::not_converged:
-            return "not converged";
-        case BandedOutcome::inaccurate:
-            return "inaccurate";
     }
     return "?";
 }
@@ -129,20 +121,32 @@ std::vector<double> mode_forces(const Case& c, std::vector<double> forces) {
     return forces;
 }
 
+std::vector<double> principal_values(const std::vector<double>& v, const std::vector<int>& keep) {
+    std::vector<double> kept;
+    for (int i : keep) kept.push_back(v[static_cast<size_t>(i)]);
+    return kept;
+}
+
 // The banded solution alone, on the free degrees of freedom of the assembled system.
 void banded_steps(Member& m, const Case& c, const std::vector<double>& forces, double exact) {
     const BucklingSystem system = assemble_buckling_system(m.kit, m.model, c.mode, forces);
     const std::vector<int> free = free_dofs(system);
     const SymmetricBand K = principal_band(system.K, free), G = principal_band(system.G, free);
-    for (int steps = 0; steps <= 2; ++steps) {
+    // With the Lanczos solver, and from the search alone.
+    for (int restarts : {300, 0}) {
         BandedEigenOptions options;
-        options.refinement_steps = steps;
+        options.max_restarts = restarts;
         const auto start = std::chrono::steady_clock::now();
-        const BandedEigenSolution s = solve_banded_buckling(K, G, options);
+        const BandedEigenSolution s =
+            solve_banded_buckling(K, G, options, principal_values(system.geometric_scale, free));
         const double ms =
             1e3 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("    banded, %d steps: %.15g  error %+.2e  residual %.1e  %s  %.1f ms\n", steps,
-                    s.lambda, s.lambda / exact - 1, s.residual, outcome_name(s.outcome), ms);
+        std::printf(
+            "    banded, %s: %.15g  error %+.2e  residual %.1e  %s  %.1f ms, %d operator calls, %d "
+            "factorizations, %d solves\n",
+            restarts > 0 ? "Lanczos" : "search alone", s.lambda, s.lambda / exact - 1, s.residual,
+            outcome_name(s.outcome), ms, s.work.operator_calls, s.work.factorizations,
+            s.work.solves);
     }
 }
 

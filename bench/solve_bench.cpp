@@ -5,6 +5,14 @@
 // run members that nothing compresses in some modes: the same member pulled, its beam loads
 // hung below the shear centre without a normal force, and pulled through half its length.
 //
+// The band limit, measured first in the same run: one band Cholesky factorization and three
+// band solves of order 7007 with half-bandwidth 13 (the stiffness of the 1000-element
+// member) for each of the four modes, which no banded eigen solution can undercut (with the
+// program's band routines; LAPACK's are printed beside it). Every
+// benchmark of 1000 elements reports its time as a ratio to it (a mode to a quarter of
+// it), every banded mode its operator calls, factorizations and solves, and every
+// benchmark the process's CPU time over its wall time.
+//
 // The peak is the high-water mark of the resident set, reset before each benchmark
 // (/proc/self/clear_refs) after the heap has handed its free memory back, so a benchmark
 // does not inherit the peak of a larger one before it; it includes the program's own
@@ -12,13 +20,21 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "analysis/band_factors.h"
 #include "analysis/buckling_analysis.h"
+#include "analysis/buckling_system.h"
+#include "analysis/element_matrices.h"
 #include "analysis/first_order_analysis.h"
+#include "analysis/lapack.h"
+#include "analysis/mesh.h"
 #include "analysis/solve_model.h"
 #include "bench_member.h"
 #include "ui/input_table_pages.h"
@@ -44,6 +60,62 @@ double peak_rss_mb() {
         status.ignore(256, '\n');
     }
     return 0.0;
+}
+
+double process_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double wall_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// CPU and wall time of a benchmark's loop.
+struct Clock {
+    double cpu = process_cpu_seconds(), wall = wall_seconds();
+    void report(benchmark::State& state, double bound) const {
+        const double w = wall_seconds() - wall;
+        state.counters["cpu_to_wall"] = (process_cpu_seconds() - cpu) / w;
+        if (bound > 0) state.counters["ratio_to_bound"] = w / state.iterations() / bound;
+    }
+};
+
+// Seconds of one band Cholesky factorization and three band solves of order 7007 with
+// half-bandwidth 13, for each of the four modes: the median of 41 runs on the stiffness of
+// the 1000-element member of one mode, its suppressed rows made unit rows.
+double band_limit_seconds = 0.0;
+
+SymmetricBand limit_matrix();
+
+// With the program's band routines, or with LAPACK's (dpbtrf, dpbtrs), which the program
+// used before and which the limit was first measured with.
+double measure_band_limit(bool lapack) {
+    const SymmetricBand K = limit_matrix();
+    std::vector<double> times;
+    Eigen::VectorXd x = Eigen::VectorXd::Ones(K.order);
+    const int n = K.order, kd = K.bandwidth, ld = kd + 1, one = 1;
+    for (int run = 0; run < 41; ++run) {
+        const double start = wall_seconds();
+        for (int mode = 0; mode < n_buckling_modes; ++mode) {
+            if (lapack) {
+                std::vector<double> factor = K.lower;
+                int info = 0;
+                dpbtrf_("L", &n, &kd, factor.data(), &ld, &info);
+                for (int solve = 0; solve < 3; ++solve)
+                    dpbtrs_("L", &n, &kd, &one, factor.data(), &ld, x.data(), &n, &info);
+            } else {
+                const BandCholesky factor(K);
+                for (int solve = 0; solve < 3; ++solve) factor.solve(x);
+            }
+        }
+        times.push_back(wall_seconds() - start);
+        x /= x.norm();
+    }
+    std::nth_element(times.begin(), times.begin() + 20, times.end());
+    return times[20];
 }
 
 class NoDialog : public ResultsView {
@@ -93,6 +165,35 @@ struct SolveMember : BenchMember {
     }
 };
 
+// The stiffness of the whole 1000-element member over all seven degrees of freedom of every
+// node, with unit rows where its supports hold it (u at the first point; v, w and the twist at
+// every point): a positive definite band of order 7007 and half-bandwidth 13.
+SymmetricBand limit_matrix() {
+    SolveMember member(50);
+    if (!member.mesh(50)) return make_symmetric_band(0, 0);
+    Model& m = member.model;
+    SymmetricBand K = make_symmetric_band(dofs_per_node * m.n_nodes, 2 * dofs_per_node - 1);
+    for (int e = 1; e <= m.n_elements; ++e) {
+        const ElementProperties p = element_properties(m, e);
+        const Matrix14d k = element_elastic_matrix(p.E, p.G, p.A, p.Iy, p.Iz, p.Iw, p.It, p.zm, 0,
+                                                   0, 0, 0, 0, 0, element_length(member.kit, m, e));
+        const int first = dofs_per_node * (e - 1);
+        for (int j = 0; j < 14; ++j)
+            for (int i = j; i < 14; ++i) band_entry(K, first + i, first + j) += k(i, j);
+    }
+    const auto unit_row = [&K](int j) {
+        for (int i = std::max(0, j - K.bandwidth); i < j; ++i) band_entry(K, j, i) = 0;
+        for (int i = j; i < std::min(K.order, j + K.bandwidth + 1); ++i) band_entry(K, i, j) = 0;
+        band_entry(K, j, j) = 1.0;
+    };
+    unit_row(system_dof(1, dof_u));
+    for (int b = 0; b <= bench_beams; ++b) {
+        const int node = 1 + b * 50;
+        for (int d : {dof_v, dof_w, dof_phi_x}) unit_row(system_dof(node, d));
+    }
+    return K;
+}
+
 void report(benchmark::State& state, const Model& model) {
     state.counters["elements"] = model.n_elements;
     state.counters["dofs"] = 7.0 * model.n_nodes;
@@ -103,7 +204,9 @@ void solve_benchmark(benchmark::State& state, int ndiv, Loading loading) {
     SolveMember member(ndiv, loading);
     NoDialog view;
     reset_peak_rss();
+    const Clock clock;
     for (auto _ : state) solve_model(member.kit, kit_input_tables(member.kit), member.model, view);
+    clock.report(state, ndiv == 50 ? band_limit_seconds : 0.0);
     if (view.times_shown != static_cast<int>(state.iterations()) ||
         member.model.n_elements != bench_beams * ndiv)
         state.SkipWithError("the solve failed or made another mesh");
@@ -141,9 +244,16 @@ void buckling_benchmark(benchmark::State& state, int ndiv, Loading loading, Buck
     BucklingSolver solver;
     solver.banded_allowed = banded;
     reset_peak_rss();
+    const Clock clock;
     for (auto _ : state)
         buckling_analysis(member.kit, member.model, mode, n_end_forces, forces, mu, modes, status,
                           solver);
+    clock.report(state, ndiv == 50 ? band_limit_seconds / n_buckling_modes : 0.0);
+    if (banded) {
+        state.counters["operator_calls"] = solver.work.operator_calls;
+        state.counters["factorizations"] = solver.work.factorizations;
+        state.counters["solves"] = solver.work.solves;
+    }
     if (status != AnalysisOutcome::success || (loading == Loading::compressed && !(mu > 0)))
         state.SkipWithError("buckling analysis failed");
     if (solver.path != (banded ? EigenPath::banded : EigenPath::dense))
@@ -191,6 +301,12 @@ void register_all() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::printf("peak_rss_MB before the benchmarks: %.1f\n", tarnovel::peak_rss_mb());
+    tarnovel::band_limit_seconds = tarnovel::measure_band_limit(false);
+    const double lapack = tarnovel::measure_band_limit(true);
+    std::printf(
+        "band limit (4 x one band Cholesky and three band solves, order 7007, half-bandwidth "
+        "13): %.3f ms with the program's band routines (ratio_to_bound), %.3f ms with LAPACK's\n",
+        1e3 * tarnovel::band_limit_seconds, 1e3 * lapack);
     tarnovel::register_all();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,9 +1,9 @@
 # Installs the Debian packages the build needs, when any of them is missing.
 # Sourced by the scripts; run as root (or with sudo available) on Debian 12.
 
-tarnovel_packages=(cmake ninja-build g++ pkg-config libgtest-dev libeigen3-dev libopenblas-dev
-    qt6-base-dev qt6-svg-dev libgl-dev libspectra-dev libbenchmark-dev poppler-utils
-    desktop-file-utils fonts-dejavu-core fonts-dejavu-extra)
+tarnovel_packages=(cmake ninja-build g++ pkg-config libgtest-dev libeigen3-dev
+    libopenblas-serial-dev qt6-base-dev qt6-svg-dev libgl-dev libspectra-dev libbenchmark-dev
+    poppler-utils desktop-file-utils fonts-dejavu-core fonts-dejavu-extra)
 
 install_dependencies() {
     local missing=()

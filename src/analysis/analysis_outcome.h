@@ -18,8 +18,7 @@ enum class AnalysisOutcome {
     not_positive_definite,
     // A matrix or a result holds a value that is infinite or not a number.
     not_finite,
-    // The eigenvalue driver failed, or the banded solution could not settle a mode too large
-    // for the dense one.
+    // The dense eigenvalue driver failed (the banded solution settles every mode it is given).
     eigen_solution_failed,
     // The memory for the matrices or the workspace could not be had.
     out_of_memory,

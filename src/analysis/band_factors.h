@@ -38,7 +38,8 @@ class BandCholesky {
   private:
     int order_ = 0;
     int bandwidth_ = 0;
-    std::vector<double> factor_;  // L in LAPACK's lower band storage
+    std::vector<double> factor_;         // L in LAPACK's lower band storage
+    std::vector<double> inverse_pivot_;  // 1 / L(j, j)
     AnalysisOutcome outcome_ = AnalysisOutcome::bad_arguments;
 };
 

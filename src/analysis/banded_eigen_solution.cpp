@@ -6,6 +6,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <new>
+#include <optional>
 #include <vector>
 
 #include "analysis/band_factors.h"
@@ -14,14 +16,37 @@
 namespace tarnovel {
 namespace {
 
-// Lanczos vectors kept between restarts: enough for the well separated top of a buckling
-// spectrum to converge in a few restarts.
-constexpr int lanczos_vectors = 20;
-constexpr double lanczos_tolerance = 1e-12;
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// Lanczos vectors kept between restarts. Its value only starts inverse iteration, which
+// carries the accuracy, so a loose tolerance does: about 25 operator calls on a member of 20
+// spans, whose lowest modes, one per span, lie close together (a Lanczos solver of this
+// project's own, stopping when the value settles, needed as many).
+constexpr int lanczos_vectors = 12;
+constexpr double lanczos_tolerance = 1e-5;
 // A Cholesky pivot below this share of its diagonal entry leaves K numerically singular.
 constexpr double smallest_pivot_share = 64 * std::numeric_limits<double>::epsilon();
-// The shift of inverse iteration lies this share below the Rayleigh quotient.
+// The first shift of inverse iteration lies this share below the Lanczos value, whose
+// rounding it leaves room for; where the value lies below it after all, the second.
+constexpr double near_margin = 1e-6;
 constexpr double shift_margin = 1e-3;
+// The factorization of the proof shows that no lambda lies nearer 0 than this share below
+// the value found; the first shift, just below a value that the Lanczos solver found well,
+// usually is that proof already, and inverse iteration from it converges at once.
+constexpr double proof_margin = 2e-6;
+// Bisection narrows a bracket to this ratio of its ends before inverse iteration starts, and
+// a bracket that narrow is the answer, with or without a converged vector.
+constexpr double bracket_ratio = 1.05;
+constexpr double narrowest_bracket = 1e-12;
+// Steps of inverse iteration from one shift, and of its refinement in extended precision.
+constexpr int inverse_steps = 4;
+constexpr int refinement_steps = 3;
+constexpr double refined_tolerance = 1e-11;
+// Inverse iteration in double precision stops at this relative residual.
+constexpr double inverse_tolerance = 1e-10;
+// Steps of the search: each narrows or widens a bracket by a fixed ratio, so that a few
+// hundred cover every double.
+constexpr int max_search_steps = 600;
 
 // Whether the band Cholesky factorization of A failed or left A numerically singular: a pivot
 // close to singular counts as a failed one.
@@ -34,84 +59,77 @@ bool not_clearly_positive_definite(const BandCholesky& factor, const SymmetricBa
     return false;
 }
 
+// What every step needs: the pencil, the factorization of K and the tally of the work.
+struct Pencil {
+    const SymmetricBand& K;
+    const SymmetricBand& G;
+    const BandCholesky& factor;
+    BandedEigenWork& work;
+    int order() const { return K.order; }
+};
+
 // y = L^-1 (-G) L^-T x: symmetric, with the eigenvalues mu of (-G) x = mu K x.
 class CholeskyOperator {
   public:
     using Scalar = double;
-    CholeskyOperator(const BandCholesky& factor, const SymmetricBand& G)
-        : factor_(factor), G_(G), work_(G.order) {}
-    Eigen::Index rows() const { return G_.order; }
-    Eigen::Index cols() const { return G_.order; }
+    explicit CholeskyOperator(const Pencil& p) : p_(p), work_(p.order()) {}
+    Eigen::Index rows() const { return p_.order(); }
+    Eigen::Index cols() const { return p_.order(); }
     void perform_op(const double* x_in, double* y_out) const {
-        std::copy(x_in, x_in + G_.order, work_.begin());
-        factor_.solve_lower_transposed(work_.data());
-        band_product(G_, -1.0, work_.data(), y_out);
-        factor_.solve_lower(y_out);
-    }
-    // x = L^-T y: the eigenvector of the pencil from that of the operator.
-    Eigen::VectorXd pencil_vector(const Eigen::VectorXd& y) const {
-        Eigen::VectorXd x = y;
-        factor_.solve_lower_transposed(x.data());
-        return x;
+        ++p_.work.operator_calls;
+        std::copy(x_in, x_in + p_.order(), work_.begin());
+        p_.factor.solve_lower_transposed(work_.data());
+        band_product(p_.G, -1.0, work_.data(), y_out);
+        p_.factor.solve_lower(y_out);
     }
 
   private:
-    const BandCholesky& factor_;
-    const SymmetricBand& G_;
+    const Pencil& p_;
     mutable std::vector<double> work_;
 };
 
 struct Ritz {
     bool converged = false;
     double mu = 0.0;
-    Eigen::VectorXd y;
+    Eigen::VectorXd x;  // the vector of the pencil, L^-T y
 };
 
-Ritz lanczos(CholeskyOperator& op, Spectra::SortRule rule, int max_restarts) {
-    const int n = static_cast<int>(op.rows());
-    Spectra::SymEigsSolver<CholeskyOperator> solver(op, 1, std::min(n, lanczos_vectors));
-    solver.init();
-    solver.compute(rule, max_restarts, lanczos_tolerance);
-    Ritz r;
-    if (solver.info() != Spectra::CompInfo::Successful) return r;
-    r.mu = solver.eigenvalues()(0);
-    r.y = solver.eigenvectors().col(0);
-    r.converged = std::isfinite(r.mu) && r.y.allFinite();
-    return r;
+// A start vector with a part along every eigenvector, the same on every run.
+Eigen::VectorXd spread_vector(int n) {
+    Eigen::VectorXd x(n);
+    unsigned state = 20261213u;
+    for (int i = 0; i < n; ++i) {
+        state = state * 1664525u + 1013904223u;
+        x(i) = static_cast<double>(state >> 8) / 16777216.0 - 0.5;
+    }
+    return x;
 }
 
-// The Rayleigh quotient lambda = x^T K x / x^T (-G) x and the residual r = K x - lambda (-G) x,
-// from products in extended precision, and the size of r relative to K x in the norm of
-// K^-1: |L^-1 r| / |L^T x|, where |L^T x|^2 = x^T K x. That norm weighs millimetres and
-// radians alike; it is also the relative residual of the Lanczos operator.
-struct Residual {
-    long double lambda = 0;
-    Eigen::VectorXd r;
-    double relative = std::numeric_limits<double>::infinity();
-};
-
-Residual residual_of(const SymmetricBand& K, const SymmetricBand& G, const BandCholesky& factor,
-                     const Eigen::VectorXd& x) {
-    const std::vector<long double> kx = extended_product(K, x);
-    const std::vector<long double> gx = extended_product(G, x);
-    long double xkx = 0, xgx = 0;
-    for (Eigen::Index i = 0; i < x.size(); ++i) {
-        xkx += kx[i] * x(i);
-        xgx -= gx[i] * x(i);
-    }
-    Residual res;
-    res.lambda = xkx / xgx;
-    res.r.resize(x.size());
-    for (Eigen::Index i = 0; i < x.size(); ++i)
-        res.r(i) = static_cast<double>(kx[i] + res.lambda * gx[i]);
-    Eigen::VectorXd z = res.r;
-    factor.solve_lower(z.data());
-    res.relative = static_cast<double>(z.norm() / std::sqrt(xkx));
-    return res;
+// The mu of largest magnitude; not converged where the solver gives up or the pencil is too
+// small for it (it needs a vector beyond the one it reports).
+Ritz largest_magnitude(const Pencil& p, int max_restarts) {
+    Ritz r;
+    const int n = p.order();
+    if (n < 3 || max_restarts <= 0) return r;
+    CholeskyOperator op(p);
+    Spectra::SymEigsSolver<CholeskyOperator> solver(op, 1, std::min(n, lanczos_vectors));
+    solver.init();
+    solver.compute(Spectra::SortRule::LargestMagn, max_restarts, lanczos_tolerance);
+    if (solver.info() != Spectra::CompInfo::Successful) return r;
+    r.mu = solver.eigenvalues()(0);
+    r.x = solver.eigenvectors().col(0);
+    p.factor.solve_lower_transposed(r.x.data());
+    r.converged = std::isfinite(r.mu) && r.mu != 0.0 && r.x.allFinite();
+    return r;
 }
 
 // K + sigma G over the wider of the two bands.
 SymmetricBand shifted_matrix(const SymmetricBand& K, const SymmetricBand& G, double sigma) {
+    if (K.bandwidth == G.bandwidth) {
+        SymmetricBand a = K;
+        for (size_t i = 0; i < a.lower.size(); ++i) a.lower[i] += sigma * G.lower[i];
+        return a;
+    }
     SymmetricBand a = make_symmetric_band(K.order, std::max(K.bandwidth, G.bandwidth));
     for (int j = 0; j < a.order; ++j) {
         for (int i = j; i < a.order && i - j <= a.bandwidth; ++i)
@@ -120,15 +138,202 @@ SymmetricBand shifted_matrix(const SymmetricBand& K, const SymmetricBand& G, dou
     return a;
 }
 
-// One step of inverse iteration with the shift sigma: (K + sigma G)^-1 (-G) x, which is
-// (x - (K + sigma G)^-1 r) / (lambda - sigma) for the residual r = K x - lambda (-G) x; the
-// scale is left out. The part of x along an eigenvector of lambda_i shrinks by
-// (lambda - sigma) / (lambda_i - sigma). False, x unchanged, when the solve refuses.
-bool inverse_iteration(const BandCholesky& shifted, Eigen::VectorXd& x, const Eigen::VectorXd& r) {
-    Eigen::VectorXd d = r;
-    if (shifted.solve(d) != AnalysisOutcome::success) return false;
-    x -= d;
-    return true;
+// The factorization of K + sigma G when it is positive definite: then no lambda lies in
+// (0, sigma] (sigma > 0) or in [sigma, 0) (sigma < 0). Nothing when it is not.
+std::optional<BandCholesky> definite_at(const Pencil& p, double sigma) {
+    ++p.work.factorizations;
+    BandCholesky f(shifted_matrix(p.K, p.G, sigma));
+    if (!f.factored()) return std::nullopt;
+    return f;
+}
+
+Eigen::VectorXd times_minus_G(const Pencil& p, const Eigen::VectorXd& x) {
+    Eigen::VectorXd y(x.size());
+    band_product(p.G, -1.0, x.data(), y.data());
+    return y;
+}
+
+struct Pair {
+    bool valid = false;
+    double lambda = 0.0;
+    Eigen::VectorXd x;
+    double residual = infinity;
+};
+
+// Inverse iteration with the factorization of K + sigma G: y = (K + sigma G)^-1 (-G) x. The
+// part of x along the eigenvector of lambda_i grows by 1 / (lambda_i - sigma), so the
+// lambda nearest sigma takes over. Each step gives the Rayleigh quotient of y as
+// sigma + y^T (-G) x / y^T (-G) y and its residual K y - lambda (-G) y as
+// -G x + (lambda - sigma) G y, both without a product with K, whose rounding would drown the
+// residual of a fine mesh; the residual is measured in the norm of K^-1, against
+// |L^T y| = (y^T K y)^1/2.
+Pair inverse_iteration(const Pencil& p, const BandCholesky& shifted, double sigma,
+                       Eigen::VectorXd x, int steps) {
+    Pair pair;
+    if (x.size() != p.order() || !(x.norm() > 0)) return pair;
+    x.normalize();
+    Eigen::VectorXd gx = times_minus_G(p, x);
+    for (int step = 0; step < steps; ++step) {
+        Eigen::VectorXd y = gx;
+        ++p.work.solves;
+        if (shifted.solve(y) != AnalysisOutcome::success) return pair;
+        const Eigen::VectorXd gy = times_minus_G(p, y);
+        const double a = y.dot(gx), b = y.dot(gy);
+        const double lambda = sigma + a / b;
+        const double energy = a + sigma * b;  // y^T K y
+        if (!std::isfinite(lambda) || !(energy > 0)) return pair;
+        Eigen::VectorXd r = gx - (lambda - sigma) * gy;
+        p.factor.solve_lower(r.data());
+        const double scale = 1.0 / y.norm();
+        pair.valid = true;
+        pair.lambda = lambda;
+        pair.residual = r.norm() / std::sqrt(energy);
+        x = y * scale;
+        gx = gy * scale;
+        pair.x = x;
+        if (pair.residual <= inverse_tolerance) break;
+    }
+    return pair;
+}
+
+// The Rayleigh quotient lambda = x^T K x / x^T (-G) x and the residual r = K x - lambda (-G) x,
+// from products in extended precision, and the size of r relative to K x in the norm of
+// K^-1: |L^-1 r| / |L^T x|, where |L^T x|^2 = x^T K x. The products of a fine mesh cancel
+// to a small part of their terms, which double rounding would drown: the band Cholesky
+// factorization of its K sees the smallest lambda only to about 1e-16 times the mesh's
+// condition (4e-6 for elements of 6 mm on a 6 m column), and the Rayleigh quotient of
+// products in extended precision regains those digits.
+Pair extended_residual(const Pencil& p, const Eigen::VectorXd& x) {
+    const std::vector<long double> kx = extended_product(p.K, x);
+    const std::vector<long double> gx = extended_product(p.G, x);
+    long double xkx = 0, xgx = 0;
+    for (Eigen::Index i = 0; i < x.size(); ++i) {
+        xkx += kx[i] * x(i);
+        xgx -= gx[i] * x(i);
+    }
+    Pair pair;
+    const long double lambda = xkx / xgx;
+    Eigen::VectorXd r(x.size());
+    for (Eigen::Index i = 0; i < x.size(); ++i) r(i) = static_cast<double>(kx[i] + lambda * gx[i]);
+    pair.lambda = static_cast<double>(lambda);
+    pair.x = x;
+    pair.valid = std::isfinite(pair.lambda) && xkx > 0 && x.allFinite();
+    Eigen::VectorXd z = r;
+    p.factor.solve_lower(z.data());
+    pair.residual = static_cast<double>(z.norm() / std::sqrt(xkx));
+    pair.x.swap(r);  // the residual, for the caller's step
+    return pair;
+}
+
+// Inverse iteration in the form x := x - (K + sigma G)^-1 r, with the residual r in extended
+// precision (see above), from x and its residual res: as many digits as the products allow.
+Pair refined(const Pencil& p, const BandCholesky& shifted, Eigen::VectorXd x, Pair res) {
+    for (int step = 0; step < refinement_steps && res.valid; ++step) {
+        if (res.residual <= refined_tolerance) break;
+        ++p.work.solves;
+        if (shifted.solve(res.x) != AnalysisOutcome::success) break;
+        x -= res.x;
+        x /= x.norm();
+        res = extended_residual(p, x);
+    }
+    res.x = x;
+    return res;
+}
+
+// The lambda of the given sign nearest 0. lo and hi are magnitudes: no lambda of the sign
+// lies up to lo (0: none known; its factorization with it where known), one lies up to hi
+// (infinite: none known). start is a vector to try first. Brackets by factorizations,
+// settles by inverse iteration from the lower end of a narrow bracket, and proves the
+// value by a factorization just below it. Nothing where no lambda of the sign exists.
+std::optional<Pair> settle(const Pencil& p, double sign, double lo,
+                           std::optional<BandCholesky> lo_factor, double hi,
+                           Eigen::VectorXd start) {
+    Pair best;
+    double narrow = bracket_ratio;
+    for (int step = 0; step < max_search_steps; ++step) {
+        if (lo > 0 && !lo_factor) {
+            lo_factor = definite_at(p, sign * lo);
+            if (!lo_factor) {  // only by rounding: start the bracket afresh below
+                hi = lo;
+                lo = 0;
+                continue;
+            }
+        }
+        double t = 0;
+        if (lo == 0)
+            t = hi / 16;
+        else if (std::isinf(hi) && start.size() == 0)
+            t = lo * 16;
+        else if (!std::isinf(hi) && hi / lo > narrow)
+            t = std::sqrt(lo * hi);
+        if (t > 0) {
+            if (!std::isfinite(t) || t > std::numeric_limits<double>::max() / 16) break;
+            if (!(t >= std::numeric_limits<double>::min())) return best.valid ? best : Pair{};
+            std::optional<BandCholesky> f = definite_at(p, sign * t);
+            if (f) {
+                lo = t;
+                lo_factor = std::move(f);
+            } else {
+                hi = t;
+            }
+            continue;
+        }
+        const Pair it =
+            inverse_iteration(p, *lo_factor, sign * lo,
+                              start.size() ? start : spread_vector(p.order()), inverse_steps);
+        start = Eigen::VectorXd();
+        const double m = it.valid ? sign * it.lambda : 0.0;
+        if (m > lo && m <= hi) {
+            // The factorizations see the pencil through their rounding, which the difference
+            // between the value of inverse iteration in double (m, as they see it) and the
+            // Rayleigh quotient in extended precision (e) shows: the proof stands that far
+            // below the value, and refinement must stay within that window of it.
+            const Pair exact = extended_residual(p, it.x);
+            const double e = exact.valid && sign * exact.lambda > 0 ? sign * exact.lambda : m;
+            const double window = std::max(proof_margin, 16 * std::abs(e - m) / e);
+            const double below = std::min(e, m) * (1 - window);
+            std::optional<BandCholesky> proof;
+            if (below > lo) proof = definite_at(p, sign * below);
+            if (below <= lo || proof) {
+                // Nothing up to below: the value stands. Refined with the nearer shift, its
+                // vector converges in a step or two.
+                Pair settled = refined(p, below > lo ? *proof : *lo_factor, it.x, exact);
+                if (!(settled.valid && std::abs(sign * settled.lambda - e) <= window * e)) {
+                    settled = exact.valid ? exact : it;
+                    settled.x = it.x;
+                    settled.lambda = sign * e;
+                }
+                return settled;
+            }
+            hi = below;
+            start = it.x;
+            best = it;
+        }
+        if (!std::isinf(hi) && hi / lo - 1 < narrowest_bracket) break;
+        if (!std::isinf(hi)) narrow = 1 + std::max((hi / lo - 1) / 4, narrowest_bracket / 2);
+    }
+    if (std::isinf(hi)) return std::nullopt;
+    // A bracket as narrow as rounding allows: its value is the answer.
+    if (!best.valid || !(sign * best.lambda >= lo && sign * best.lambda <= hi)) {
+        best.valid = true;
+        best.lambda = sign * (lo > 0 ? std::sqrt(lo * hi) : hi);
+        if (best.x.size() != p.order()) best.x = spread_vector(p.order());
+    }
+    return best;
+}
+
+// The smallest lambda of the sign, from a value that a solver found near it (its vector as
+// the start of inverse iteration): the shift just below that value proves it, or the
+// search brackets from there. Nothing where no lambda of the sign exists after all.
+std::optional<Pair> settle_from(const Pencil& p, double sign, double magnitude,
+                                const Eigen::VectorXd& x) {
+    const double near = magnitude * (1 - near_margin);
+    std::optional<BandCholesky> f = definite_at(p, sign * near);
+    if (f) return settle(p, sign, near, std::move(f), infinity, x);
+    const double below = magnitude * (1 - shift_margin);
+    f = definite_at(p, sign * below);
+    if (f) return settle(p, sign, below, std::move(f), near, x);
+    return settle(p, sign, 0.0, std::nullopt, below, x);
 }
 
 // The blocks into which K and G fall apart: rows joined by a non-zero entry of either lie in
@@ -155,163 +360,172 @@ std::vector<int> independent_blocks(const SymmetricBand& K, const SymmetricBand&
 // would blow up to full size. Keeps the block with the largest share of x^T K x.
 void confine_to_one_block(const SymmetricBand& K, const SymmetricBand& G, Eigen::VectorXd& x) {
     const std::vector<int> block = independent_blocks(K, G);
-    const std::vector<long double> kx = extended_product(K, x);
-    std::vector<long double> energy(K.order, 0.0L);
-    for (int i = 0; i < K.order; ++i) energy[block[i]] += kx[i] * x(i);
+    Eigen::VectorXd kx(x.size());
+    band_product(K, 1.0, x.data(), kx.data());
+    std::vector<double> energy(K.order, 0.0);
+    for (int i = 0; i < K.order; ++i) energy[block[i]] += kx(i) * x(i);
     const int kept =
         static_cast<int>(std::max_element(energy.begin(), energy.end()) - energy.begin());
     for (int i = 0; i < K.order; ++i)
         if (block[i] != kept) x(i) = 0.0;
 }
 
-// Refines the Lanczos pair of a lambda of the given sign (lambda = 1 / top.mu) and checks it.
-BandedEigenSolution refined(const SymmetricBand& K, const SymmetricBand& G,
-                            const BandCholesky& factor, const CholeskyOperator& op, const Ritz& top,
-                            BandedOutcome outcome, const BandedEigenOptions& options) {
+BandedEigenSolution answer(const Pencil& p, const Pair& pair, BandedOutcome outcome) {
     BandedEigenSolution s;
-    const double sign = outcome == BandedOutcome::solved ? 1.0 : -1.0;
-    // The Lanczos vector is only as good as the products with L^-1 and L^-T, which lose
-    // digits with the condition of K (about 1e-8 at 400 elements); the Rayleigh quotient
-    // and inverse iteration with residuals in extended precision regain them.
-    Eigen::VectorXd x = op.pencil_vector(top.y);
-    Residual res = residual_of(K, G, factor, x);
-    if (options.refinement_steps > 0) {
-        // K + sigma G is positive definite exactly when no lambda lies between 0 and sigma
-        // (sigma included): its factorization also proves that no mu of larger magnitude on
-        // the same side of 0 escaped the Lanczos solver. Close to lambda it is close to
-        // singular, which inverse iteration wants.
-        const double sigma = static_cast<double>(res.lambda) * (1.0 - shift_margin);
-        const SymmetricBand shifted = shifted_matrix(K, G, sigma);
-        const BandCholesky shifted_factor(shifted);
-        if (!shifted_factor.factored()) {
-            s.outcome = BandedOutcome::inaccurate;
-            return s;
-        }
-        for (int step = 0; step < options.refinement_steps; ++step) {
-            if (!inverse_iteration(shifted_factor, x, res.r)) {
-                s.outcome = BandedOutcome::inaccurate;
-                return s;
-            }
-            res = residual_of(K, G, factor, x);
-        }
-    }
-    confine_to_one_block(K, G, x);
-    res = residual_of(K, G, factor, x);
-    const double lambda = static_cast<double>(res.lambda);
-    if (!(sign * lambda > 0.0 && std::isfinite(lambda) &&
-          res.relative <= banded_residual_tolerance && x.allFinite())) {
-        s.outcome = BandedOutcome::inaccurate;
-        return s;
-    }
     s.outcome = outcome;
-    s.lambda = lambda;
-    s.x = std::move(x);
-    s.residual = res.relative;
+    s.lambda = pair.lambda;
+    s.x = pair.x;
+    s.residual = pair.residual;
+    confine_to_one_block(p.K, p.G, s.x);
     return s;
 }
 
-// For every row the largest diagonal entry of G among the rows of its unit.
-std::vector<double> unit_scales(const SymmetricBand& G, const std::vector<int>& unit_of_row) {
-    const auto unit = [&](int j) {
-        return j < static_cast<int>(unit_of_row.size()) ? unit_of_row[j] : 0;
-    };
-    std::vector<double> largest;
+BandedEigenSolution infinite(BandedOutcome outcome) {
+    BandedEigenSolution s;
+    s.outcome = outcome;
+    s.lambda = infinity;
+    return s;
+}
+
+// For every row the reference size of G: the caller's, or G's largest absolute entry.
+std::vector<double> reference_of(const SymmetricBand& G, const std::vector<double>& reference) {
+    if (static_cast<int>(reference.size()) == G.order) return reference;
+    double largest = 0.0;
+    for (double v : G.lower) largest = std::max(largest, std::abs(v));
+    return std::vector<double>(G.order, largest);
+}
+
+// Whether every entry of G is rounding against the reference of its row and column.
+bool only_rounding(const SymmetricBand& G, const std::vector<double>& reference) {
     for (int j = 0; j < G.order; ++j) {
-        const size_t u = static_cast<size_t>(std::max(0, unit(j)));
-        if (largest.size() <= u) largest.resize(u + 1, 0.0);
-        largest[u] = std::max(largest[u], std::abs(band_entry(G, j, j)));
+        for (int i = j; i < G.order && i - j <= G.bandwidth; ++i) {
+            const double v = std::abs(band_entry(G, i, j));
+            if (v > 0 && !(v <= geometric_rounding_share * std::sqrt(reference[i] * reference[j])))
+                return false;
+        }
     }
-    std::vector<double> scale(G.order);
-    for (int j = 0; j < G.order; ++j) scale[j] = largest[static_cast<size_t>(std::max(0, unit(j)))];
-    return scale;
+    return true;
 }
 
-// No mu clearly above 0: every finite lambda is negative, and a mu of 0 (an infinite lambda)
-// exists exactly where G is singular on the free degrees of freedom. G is then positive
-// semi-definite (x^T G x = -mu x^T K x >= 0 for every eigenvector), so a factorization of G
-// decides it; a pivot clearly below 0 betrays a positive mu too small for
-// the Lanczos solver to tell from 0.
-BandedEigenSolution no_positive_value(const SymmetricBand& K, const SymmetricBand& G,
-                                      const BandCholesky& factor, const CholeskyOperator& op,
-                                      const Ritz& most_negative, const BandedEigenOptions& options,
-                                      const std::vector<int>& unit_of_row) {
-    BandedEigenSolution s;
-    switch (semidefinite_definiteness(G, unit_scales(G, unit_of_row))) {
-        case Definiteness::singular:
-            s.outcome = BandedOutcome::singular_geometric;
-            s.lambda = std::numeric_limits<double>::infinity();
-            return s;
-        case Definiteness::indefinite:
-            s.outcome = BandedOutcome::faint_positive_value;
-            return s;
-        case Definiteness::positive_definite:
-            break;
-    }
-    // The largest lambda, the negative one nearest 0, is 1 / mu_min.
-    return refined(K, G, factor, op, most_negative, BandedOutcome::largest_negative, options);
+// The magnitude of a lambda near the smallest of the pencil, from a Rayleigh quotient, for
+// a search that has no Lanczos value.
+double first_guess(const Pencil& p, const std::vector<double>& reference) {
+    const Eigen::VectorXd x = spread_vector(p.order());
+    Eigen::VectorXd kx(x.size());
+    band_product(p.K, 1.0, x.data(), kx.data());
+    const double mu = std::abs(x.dot(times_minus_G(p, x)) / x.dot(kx));
+    if (mu > 0 && std::isfinite(1 / mu)) return 1 / mu;
+    double largest = 0;
+    for (int j = 0; j < p.order(); ++j)
+        largest = std::max(largest, reference[j] / band_entry(p.K, j, j));
+    return largest > 0 && std::isfinite(1 / largest) ? 1 / largest : 1.0;
 }
 
-BandedEigenSolution solve_positive_definite(const SymmetricBand& K, const SymmetricBand& G,
-                                            const BandCholesky& factor,
-                                            const BandedEigenOptions& options,
-                                            const std::vector<int>& unit_of_row) {
-    BandedEigenSolution s;
-    CholeskyOperator op(factor, G);
-    // The value of largest magnitude is the largest mu when it is positive; otherwise it is
-    // the most negative one, and the largest mu has to stand clear of it.
-    Ritz top = lanczos(op, Spectra::SortRule::LargestMagn, options.max_restarts);
-    if (!top.converged) return s;
-    if (top.mu > 0.0) return refined(K, G, factor, op, top, BandedOutcome::solved, options);
-    if (!(top.mu < 0.0)) {
-        s.outcome = BandedOutcome::inaccurate;
+BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOptions& options,
+                                            const std::vector<double>& reference) {
+    if (only_rounding(p.G, reference)) return infinite(BandedOutcome::singular_geometric);
+    // The mu of largest magnitude is the largest mu where it is positive.
+    Ritz top;
+    if (options.assumed_mu != 0.0) {
+        top.converged = true;
+        top.mu = options.assumed_mu;
+        top.x = options.assumed_vector;
+    } else {
+        top = largest_magnitude(p, options.max_restarts);
+    }
+    if (top.converged && top.mu > 0) {
+        if (const std::optional<Pair> found = settle_from(p, 1.0, 1 / top.mu, top.x))
+            return answer(p, *found, BandedOutcome::solved);
+    }
+    // The largest negative lambda, 1 / mu_min (near the Lanczos value, or found by the
+    // search), and how far up no positive one lies.
+    std::optional<Pair> negative;
+    double negative_near = 0.0;
+    double no_positive_up_to = 0.0;
+    if (top.converged && top.mu < 0) {
+        negative_near = -1 / top.mu;
+    } else {
+        // No Lanczos value: widen a bracket on both sides from a Rayleigh quotient until one
+        // side holds a lambda.
+        double g = first_guess(p, reference);
+        while (!negative && g < std::numeric_limits<double>::max() / 1e4) {
+            if (!definite_at(p, g)) {
+                if (const std::optional<Pair> found =
+                        settle(p, 1.0, no_positive_up_to, std::nullopt, g, Eigen::VectorXd()))
+                    return answer(p, *found, BandedOutcome::solved);
+            }
+            no_positive_up_to = g;
+            if (!definite_at(p, -g))
+                negative = settle(p, -1.0, 0.0, std::nullopt, g, Eigen::VectorXd());
+            else
+                g *= 1e4;
+        }
+        // No lambda at all within reach: G is zero but for rounding.
+        if (!negative) return infinite(BandedOutcome::singular_geometric);
+        negative_near = -negative->lambda;
+    }
+    // A positive mu above the rounding of the largest |mu|: its lambda lies up to this.
+    const double reach = negative_near / geometric_rounding_share;
+    if (reach > no_positive_up_to && !definite_at(p, reach)) {
+        // Where bending alone loads the mode (the lateral torsional mode under end moments)
+        // its mu come in pairs of opposite sign: the search starts at the mirror of the
+        // largest negative lambda, and brackets from there where nothing lies near it.
+        const std::optional<Pair> found =
+            negative_near > no_positive_up_to
+                ? settle_from(p, 1.0, negative_near, Eigen::VectorXd())
+                : settle(p, 1.0, no_positive_up_to, std::nullopt, reach, Eigen::VectorXd());
+        if (found) return answer(p, *found, BandedOutcome::solved);
+    }
+    // No positive lambda: G is positive semi-definite but for rounding, and singular where a
+    // free motion carries no geometric stiffness (an infinite lambda). A pivot clearly
+    // below 0 betrays a positive mu below the rounding of the largest: as good as 0.
+    if (semidefinite_definiteness(p.G, reference) != Definiteness::positive_definite)
+        return infinite(BandedOutcome::singular_geometric);
+    // Where the caller's limit wins, the largest lambda only has to lie below it.
+    if (options.negative_limit < 0 && definite_at(p, options.negative_limit)) {
+        BandedEigenSolution s;
+        s.outcome = BandedOutcome::below_negative_limit;
+        s.lambda = options.negative_limit;
         return s;
     }
-    // K + t G with t = 1 / (positive_value_floor |mu_min|) is positive definite exactly when
-    // no mu reaches positive_value_floor |mu_min|. One factorization says so: a Lanczos
-    // solver would crawl towards the cluster of mu at 0 that every fine mesh has.
-    const double floor = positive_value_floor * std::abs(top.mu);
-    if (BandCholesky(shifted_matrix(K, G, 1.0 / floor)).factored())
-        return no_positive_value(K, G, factor, op, top, options, unit_of_row);
-    const Ritz largest = lanczos(op, Spectra::SortRule::LargestAlge, options.max_restarts);
-    if (!largest.converged) return s;
-    if (!(largest.mu > floor)) {
-        s.outcome = BandedOutcome::faint_positive_value;
-        return s;
-    }
-    return refined(K, G, factor, op, largest, BandedOutcome::solved, options);
+    if (!negative) negative = settle_from(p, -1.0, negative_near, top.x);
+    if (!negative) return infinite(BandedOutcome::singular_geometric);
+    return answer(p, *negative, BandedOutcome::largest_negative);
 }
 
 }  // namespace
 
 BandedEigenSolution solve_banded_buckling(const SymmetricBand& K, const SymmetricBand& G,
                                           const BandedEigenOptions& options,
-                                          const std::vector<int>& unit_of_row) {
+                                          const std::vector<double>& reference) {
     BandedEigenSolution s;
-    if (!all_finite(K) || !all_finite(G)) {
+    if (!all_finite(K) || !all_finite(G) || G.order != K.order || K.order < 1) {
         s.outcome = BandedOutcome::not_finite;
         return s;
     }
-    // Lanczos needs a vector beyond the one it reports.
-    if (K.order < 3 || G.order != K.order) {
-        s.outcome = BandedOutcome::too_small;
-        return s;
-    }
-    if (all_zero(G)) {
-        s.outcome = BandedOutcome::no_geometric_stiffness;
-        return s;
-    }
+    BandedEigenWork work;
     try {
+        ++work.factorizations;
         const BandCholesky factor(K);
         if (not_clearly_positive_definite(factor, K)) {
             s.outcome = BandedOutcome::not_positive_definite;
+            s.work = work;
             return s;
         }
-        return solve_positive_definite(K, G, factor, options, unit_of_row);
+        const Pencil p{K, G, factor, work};
+        s = solve_positive_definite(p, options, reference_of(G, reference));
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
-        // No memory, or a solver that gave up: the dense solution decides.
-        s.outcome = BandedOutcome::not_converged;
-        return s;
+        // A Lanczos solver that gave up without a value: the search alone decides.
+        BandedEigenOptions without = options;
+        without.max_restarts = 0;
+        without.assumed_mu = 0.0;
+        if (options.max_restarts > 0) return solve_banded_buckling(K, G, without, reference);
+        throw;
     }
+    s.work = work;
+    return s;
 }
 
 }  // namespace tarnovel

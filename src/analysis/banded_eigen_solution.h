@@ -1,12 +1,18 @@
 // The critical value of one buckling mode from its banded matrices, by the rule of the dense
 // eigen solution over the free degrees of freedom, where K is symmetric positive definite:
-// the smallest positive lambda of K x = lambda (-G) x, and where there is none the largest
-// one. Every lambda is 1 / mu for a mu of (-G) x = mu K x (mu = 0 an infinite lambda), which a
-// Lanczos solver finds from a handful of products with L^-1 (-G) L^-T, L L^T = K being a band
-// Cholesky factorization: no matrix of the full order is ever formed.
-//
-// Where the problem is not of that kind (K not positive definite, a solver that does not
-// converge or an answer that does not satisfy its equation), it says why.
+// the smallest positive lambda of K x = lambda (-G) x; where there is none, +infinity when G
+// is singular, else the largest (negative) lambda. Every lambda is 1 / mu for a mu of
+// (-G) x = mu K x (mu = 0 an infinite lambda). No matrix of the full order is ever formed:
+// - a Lanczos solver finds the mu of largest magnitude from products with L^-1 (-G) L^-T,
+//   L L^T = K being a band Cholesky factorization;
+// - the inertia of K + sigma G decides and proves the rest. Its band Cholesky factorization
+//   succeeds exactly when no lambda lies in (0, sigma] (sigma > 0) or in [sigma, 0)
+//   (sigma < 0): Sylvester's law of inertia, the Sturm sequence check of finite elements.
+//   With it a search brackets the smallest positive lambda (or proves that there is none),
+//   inverse iteration with the shift at the bracket's lower end settles it, and a last
+//   factorization just below the value found proves that no smaller one was missed. The
+//   search always ends, whatever the Lanczos solver did.
+// Only K that is not positive definite and values that are not finite give no answer.
 #pragma once
 
 #include <Eigen/Core>
@@ -17,48 +23,63 @@
 namespace tarnovel {
 
 enum class BandedOutcome {
-    solved,                  // the smallest positive lambda, 1 / mu_max
-    largest_negative,        // no positive mu and G regular: lambda = 1 / mu_min < 0
-    singular_geometric,      // no positive mu and G singular: some lambda is infinite
-    not_finite,              // K or G holds a value that is not finite
-    too_small,               // fewer free degrees of freedom than a Lanczos solver needs
-    no_geometric_stiffness,  // G is zero: every lambda is infinite
-    not_positive_definite,   // the Cholesky factorization of K failed or is close to singular
-    faint_positive_value,    // no mu clearly above 0, yet G is not semi-definite
-    not_converged,           // the Lanczos solver did not converge within its restarts
-    inaccurate,              // the residual of the eigenpair is too large, or no refinement
+    solved,                 // the smallest positive lambda, 1 / mu_max
+    largest_negative,       // no positive mu and G regular: lambda = 1 / mu_min < 0
+    below_negative_limit,   // no positive mu, G regular, no lambda in [negative_limit, 0)
+    singular_geometric,     // no positive mu and G singular (or only rounding): +infinity
+    not_finite,             // K or G holds a value that is not finite
+    not_positive_definite,  // the Cholesky factorization of K failed or is close to singular
 };
 
 struct BandedEigenOptions {
-    // Restarts of the Lanczos solver; a limit of 0 makes it fail, as a test may want.
+    // Restarts of the Lanczos solver. With 0 it does not run, and the search starts from a
+    // Rayleigh quotient alone (as it does when the solver does not converge).
     int max_restarts = 300;
-    // Steps of inverse iteration on the Lanczos vector, each with its residual in extended
-    // precision, and the eigenvalue from the Rayleigh quotient of the result.
-    int refinement_steps = 2;
+    // Where no lambda is positive and this is below 0: a largest lambda below it is not
+    // computed, only proven to lie below it (below_negative_limit). The buckling analysis
+    // passes -1, the value of its suppressed degrees of freedom.
+    double negative_limit = 0.0;
+    // Where not 0: taken for the mu of largest magnitude in place of the Lanczos solver's,
+    // with its vector over the free rows (or none), so that a test can hand the search a
+    // value that is not the critical one.
+    double assumed_mu = 0.0;
+    Eigen::VectorXd assumed_vector;
+};
+
+// The work a solution took: the products with the Lanczos operator, the band Cholesky
+// factorizations (K included) and the solves with a factorization (inverse iteration).
+struct BandedEigenWork {
+    int operator_calls = 0;
+    int factorizations = 0;
+    int solves = 0;
 };
 
 struct BandedEigenSolution {
-    BandedOutcome outcome = BandedOutcome::not_converged;
+    BandedOutcome outcome = BandedOutcome::not_finite;
     double lambda = 0.0;
     // The eigenvector over the order of K; set when solved or largest_negative.
     Eigen::VectorXd x;
-    // |K x - lambda (-G) x| / |K x| of the returned pair (Euclidean norms).
+    // |K x - lambda (-G) x| / |K x| of the returned pair in the norm of K^-1.
     double residual = 0.0;
+    BandedEigenWork work;
 };
 
-// A positive mu below this share of the largest |mu| is not told from rounding: the dense
-// solution would give its eigenvalue no better than the noise of the infinite ones.
-constexpr double positive_value_floor = 1e-6;
+// A part of G no larger than this share of its reference scale is rounding: an entry
+// against the reference diagonal of its row and column, a pivot of its semi-definite
+// factorization against that of its row, a positive mu against the mu of largest magnitude.
+// Rounding sits at about 1e-16 of those scales (1e-14 where the first-order forces carry the
+// condition of the mesh), a force a millionth of the member's largest still far above it.
+constexpr double geometric_rounding_share = 1e-9;
 
-// The accepted relative residual |K x - lambda (-G) x| / |K x|.
+// The relative residual that a solved pair meets after its refinement.
 constexpr double banded_residual_tolerance = 1e-8;
 
-// K and G of one order (at least 1). outcome tells whether lambda and x were found.
-// unit_of_row gives each row a number for its unit (rows of one unit: displacements,
-// rotations, ...); G's rows are measured against the largest diagonal entry of their unit
-// when its singularity is decided. Empty: all rows of one unit.
+// K and G of one order (at least 1). reference holds for every row a positive size of G's
+// diagonal entry, the one the member's largest forces would make (the buckling system gives
+// it); empty: the largest absolute entry of G for every row, which only suits a G that holds
+// no rounding.
 BandedEigenSolution solve_banded_buckling(const SymmetricBand& K, const SymmetricBand& G,
                                           const BandedEigenOptions& options = {},
-                                          const std::vector<int>& unit_of_row = {});
+                                          const std::vector<double>& reference = {});
 
 }  // namespace tarnovel

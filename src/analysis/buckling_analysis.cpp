@@ -11,42 +11,29 @@
 //
 // Where K_f is positive definite (its Cholesky factorization succeeds) every eigenvalue of
 // the free block is real: lambda = 1 / mu for the eigenvalues mu of (-G_f) x = mu K_f x,
-// and mu = 0 gives an infinite lambda (rejected, or a huge quotient of rounding). So the
-// smallest positive lambda of the whole pencil is 1 / mu_max, the largest mu, as long as
-// mu_max stands clear of the rounding of the zero ones; the banded solution finds mu_max and
-// accepts it only when it exceeds positive_value_floor times the largest |mu|. It also
-// proves that no smaller positive lambda escaped its Lanczos solver: K_f + sigma G_f, with
-// sigma = 0.999 of the lambda found, has a Cholesky factorization only when no lambda lies
-// in (0, sigma]. Its vector, with 0 at the suppressed degrees of freedom, is the dense
-// vector up to scale and sign, which normalize_column settles as before (where two lambdas
-// nearly coincide, either solution may return any vector of their pair). Where K and G fall
-// apart into independent blocks, the vector is kept within one of them, as the dense one is.
+// and mu = 0 gives an infinite lambda. The banded solution gives the rule of exact
+// arithmetic (solve_banded_buckling): the smallest positive lambda, proven by the inertia
+// of K_f + sigma G_f; with none, +infinity where G_f is singular, else the largest
+// negative lambda or the -1 of the suppressed degrees of freedom, whichever is larger.
+// Whether G_f vanishes, and whether a mu is positive or only rounding, it judges against
+// the G that the member's largest forces make (geometric_scale), so that a G of rounding
+// alone (a normal force that is zero in exact arithmetic, a load at a shear centre that
+// lies at the centroid up to rounding) counts as zero, and scaling every load scales every
+// factor alike.
 //
-// With no mu clearly above 0 (nothing compresses the member in the mode: tension, loads
-// below the shear centre) every finite lambda of the free block is negative, and the rule
-// takes the largest value of the whole pencil. A factorization of K_f + t G_f with
-// t = 1 / (positive_value_floor |mu_min|) proves that no mu reaches the floor. Then G_f is
-// positive semi-definite, and:
-// - G_f singular (some free motion carries no geometric stiffness: a span without normal
-//   force, a beam without load): a lambda is infinite, the largest value is +infinity, and
-//   no vector belongs to it; the mode's columns become zero. The dense driver gives the infinite
-//   value exactly or, through rounding, as a huge positive quotient (1e14 and above) that it
-//   picks with some vector: the two paths differ there by rounding only. A factorization of G_f
-//   decides the singularity, each pivot measured against the largest diagonal entry of G of its
-//   unit (displacement, rotation, ...), so that the rounding of a normal force that is zero in
-//   exact arithmetic counts as zero.
-// - G_f regular: the largest value is max(1 / mu_min, -1). Where 1 / mu_min wins, its vector is
-//   the dense one up to scale and sign, as above. Where -1 wins, the dense rule keeps the last -1
-//   in the driver's order: the driver's permutation step moves each row that is empty off the
-//   diagonal to the last place still open, scanning from the last row upwards, so the highest
-//   suppressed degree of freedom takes the very last place, behind every free eigenvalue; its
-//   eigenvector is the unit vector there, negated, since the QZ step turns the -1 of -G there
-//   positive by negating its column. The banded path writes exactly that vector, but only where
-//   every free degree of freedom is coupled through K with another one (else the permutation step
-//   could isolate a free one too and change the order).
-// Where G is zero on the free degrees of freedom the same permutation leaves every free
-// eigenvalue with beta = 0 exactly, the first in the driver's order is infinite, and the
-// rule gives +infinity with no vector, again only where every free row is coupled.
+// Its vectors are the dense ones up to scale and sign, which normalize_column settles as
+// before (where two lambdas nearly coincide, either solution may return any vector of their
+// pair); where K and G fall apart into independent blocks, the vector is kept within one of
+// them, as the dense one is. Where the result is infinite the mode's columns become zero:
+// the dense driver gives the infinite value exactly or, through rounding, as a huge positive
+// quotient (1e14 and above) that it picks with some vector, and where G is rounding alone
+// it may pick any quotient of that rounding: the paths differ there by rounding only.
+// Where -1 wins, the dense rule keeps the last -1 in the driver's order: the driver's
+// permutation step moves each row that is empty off the diagonal to the last place still
+// open, scanning from the last row upwards, so the highest suppressed degree of freedom
+// takes the very last place, behind every free eigenvalue; its eigenvector is the unit
+// vector there, negated, since the QZ step turns the -1 of -G there positive by negating
+// its column. The banded path writes exactly that vector.
 // Springs far stiffer than the member (1e30) show the limit of the dense driver: its
 // equilibration leaves G below its rounding at the sprung degrees of freedom, and their huge
 // negative lambdas come out infinite; the banded path keeps the exact rule's value.
@@ -54,14 +41,9 @@
 // K_f not positive definite means a free motion without positive strain energy: the member
 // is not held in the mode, or a negative spring makes it unstable without any load. No
 // factor describes that member (the dense rule would still pick one); the mode fails with
-// not_positive_definite, which the solve reports as it reports a mechanism.
-//
-// Everything else goes to the dense solution, which then applies its rule as it always did:
-// a Lanczos solver that did not converge, a residual that is too large, a faint positive mu
-// below the floor that G_f betrays by being indefinite, or fewer than three free degrees of
-// freedom; beyond dense_fallback_elements elements such a mode fails at once instead.
-// Values that are not finite fail both alike: the dense solution refuses them before its
-// driver runs, and the suppressed rows it clears hold none of those the banded one checks.
+// not_positive_definite, which the solve reports as it reports a mechanism. Values that are
+// not finite fail both paths alike: the dense solution refuses them before its driver
+// runs, and the suppressed rows it clears hold none of those the banded one checks.
 #include "analysis/buckling_analysis.h"
 
 #include <limits>
@@ -91,70 +73,64 @@ void write_mode_shape(const Model& m, BucklingMode mode, const Eigen::VectorXd& 
 // takes the vector of the last -1 in the driver's order: minus the unit vector of the highest
 // suppressed degree of freedom (see the top of this file). -1 when nothing is suppressed.
 int last_suppressed(const BucklingSystem& system) {
-    for (int j = system.K.order - 1; j >= 0; --j)
-        if (system.suppressed[j] != 0) return j;
+    for (int dof = system.n_dofs - 1; dof >= 0; --dof) {
+        const int row = row_of(system, dof);
+        if (row < 0 || system.suppressed[static_cast<size_t>(row)] != 0) return dof;
+    }
     return -1;
 }
 
-// Each free degree of freedom's position in its node: the unit of its row.
-std::vector<int> units_of(const std::vector<int>& free) {
-    std::vector<int> units(free.size());
-    for (size_t q = 0; q < free.size(); ++q) units[q] = free[q] % dofs_per_node;
-    return units;
-}
-
-// True when the banded solution settled the analysis (a result, a member not held, or
-// values that are not finite); false hands it to the dense solution.
-bool solve_banded(const Model& m, BucklingMode mode, const BucklingSystem& system,
+// The banded solution of the free block, which settles every mode: the rule's value and
+// its vector, or why there is none.
+void solve_banded(const Model& m, BucklingMode mode, const BucklingSystem& system,
                   BucklingSolver& solver, double& critical_load_factor, Eigen::MatrixXd& eigenmodes,
                   AnalysisOutcome& status) {
+    solver.path = EigenPath::banded;
     const std::vector<int> free = free_dofs(system);
-    const SymmetricBand K = principal_band(system.K, free);
-    const BandedEigenSolution s =
-        solve_banded_buckling(K, principal_band(system.G, free), solver.banded, units_of(free));
+    const int minus_one = last_suppressed(system);
+    Eigen::VectorXd x = Eigen::VectorXd::Zero(system.n_dofs);
+    double lambda = -1.0;
+    if (free.empty()) {
+        // Every degree of freedom suppressed: only the -1s.
+        solver.banded_outcome = BandedOutcome::below_negative_limit;
+        x(minus_one) = -1.0;
+        critical_load_factor = lambda;
+        write_mode_shape(m, mode, x, eigenmodes);
+        return;
+    }
+    std::vector<double> reference(free.size());
+    for (size_t q = 0; q < free.size(); ++q) reference[q] = system.geometric_scale[free[q]];
+    BandedEigenOptions options = solver.banded;
+    // The -1 of the suppressed degrees of freedom beats every free lambda below it.
+    if (minus_one >= 0) options.negative_limit = -1.0;
+    const BandedEigenSolution s = solve_banded_buckling(
+        principal_band(system.K, free), principal_band(system.G, free), options, reference);
     solver.banded_outcome = s.outcome;
-    Eigen::VectorXd x = Eigen::VectorXd::Zero(system.K.order);
-    double lambda = s.lambda;
+    solver.work = s.work;
     switch (s.outcome) {
         case BandedOutcome::not_finite:
             status = AnalysisOutcome::not_finite;
-            solver.path = EigenPath::banded;
-            return true;
+            return;
         case BandedOutcome::not_positive_definite:
             // Some free motion has no positive strain energy: the member is not held in the
             // mode, or a negative spring makes it unstable without any load.
             status = AnalysisOutcome::not_positive_definite;
-            solver.path = EigenPath::banded;
-            return true;
-        case BandedOutcome::no_geometric_stiffness:
-            // Only where the driver cannot isolate a free degree of freedom on its own.
-            if (!every_row_coupled(K)) return false;
+            return;
+        case BandedOutcome::singular_geometric:
             lambda = std::numeric_limits<double>::infinity();
             break;
-        case BandedOutcome::singular_geometric:
+        case BandedOutcome::below_negative_limit:
+            x(minus_one) = -1.0;
             break;
-        case BandedOutcome::largest_negative: {
-            const int minus_one = last_suppressed(system);
-            if (minus_one < 0 || !every_row_coupled(K)) return false;
-            if (lambda > -1.0) {
-                for (size_t q = 0; q < free.size(); ++q)
-                    x(free[q]) = s.x(static_cast<Eigen::Index>(q));
-            } else {
-                lambda = -1.0;
-                x(minus_one) = -1.0;
-            }
-            break;
-        }
+        case BandedOutcome::largest_negative:
         case BandedOutcome::solved:
-            for (size_t q = 0; q < free.size(); ++q) x(free[q]) = s.x(static_cast<Eigen::Index>(q));
+            lambda = s.lambda;
+            for (size_t q = 0; q < free.size(); ++q)
+                x(system.dofs[static_cast<size_t>(free[q])]) = s.x(static_cast<Eigen::Index>(q));
             break;
-        default:
-            return false;
     }
     critical_load_factor = lambda;
     write_mode_shape(m, mode, x, eigenmodes);
-    solver.path = EigenPath::banded;
-    return true;
 }
 
 // Row j and column j of K and G := 0, then K(j, j) = G(j, j) = 1: the eigenvalue -1.
@@ -167,15 +143,26 @@ void suppress(Eigen::MatrixXd& K, Eigen::MatrixXd& G, int j) {
     G(j, j) = 1.0;
 }
 
+// The pencil of the whole system: the mode's rows at their degrees of freedom, a unit row of
+// K and G for every degree of freedom that the mode or a support suppresses.
 void solve_dense(const Model& m, BucklingMode mode, const BucklingSystem& system,
                  BucklingSolver& solver, double& critical_load_factor, Eigen::MatrixXd& eigenmodes,
                  AnalysisOutcome& status) {
     solver.path = EigenPath::dense;
-    const int n = system.K.order;
-    Eigen::MatrixXd K = dense_matrix(system.K);
-    Eigen::MatrixXd G = dense_matrix(system.G);
-    for (int j = 0; j < n; ++j)
-        if (system.suppressed[j] != 0) suppress(K, G, j);
+    const int n = system.n_dofs;
+    Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n, n), G = Eigen::MatrixXd::Zero(n, n);
+    const Eigen::MatrixXd k = dense_matrix(system.K), g = dense_matrix(system.G);
+    for (size_t r = 0; r < system.dofs.size(); ++r)
+        for (size_t c = 0; c < system.dofs.size(); ++c) {
+            K(system.dofs[r], system.dofs[c]) =
+                k(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c));
+            G(system.dofs[r], system.dofs[c]) =
+                g(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c));
+        }
+    for (int dof = 0; dof < n; ++dof) {
+        const int row = row_of(system, dof);
+        if (row < 0 || system.suppressed[static_cast<size_t>(row)] != 0) suppress(K, G, dof);
+    }
     Eigen::VectorXd mode_vector = Eigen::VectorXd::Zero(n);
     double lambda = 0.0;
     solve_generalized_eigen(K, G, lambda, mode_vector, n, status);
@@ -195,6 +182,7 @@ void buckling_analysis(kit::UserPort& user, Model& m, BucklingMode mode, int /*n
     critical_load_factor = 0.0;
     solver.path = EigenPath::none;
     solver.banded_outcome.reset();
+    solver.work = BandedEigenWork{};
     if (!is_buckling_mode(mode) || m.n_elements < 1 || m.n_nodes != m.n_elements + 1 ||
         static_cast<int>(end_forces.size()) < 6 * m.n_elements || eigenmodes.rows() < m.n_nodes ||
         eigenmodes.cols() < n_eigenmode_columns) {
@@ -209,16 +197,9 @@ void buckling_analysis(kit::UserPort& user, Model& m, BucklingMode mode, int /*n
     try {
         const BucklingSystem system = assemble_buckling_system(user, m, mode, end_forces);
         if (solver.banded_allowed) {
-            if (solve_banded(m, mode, system, solver, critical_load_factor, eigenmodes,
-                             analysis_status))
-                return;
-            // The dense solution of a fine mesh would freeze the program for minutes to
-            // hours (its time grows with the cube of the mesh): the mode fails at once.
-            if (m.n_elements > dense_fallback_elements) {
-                solver.path = EigenPath::banded;
-                analysis_status = AnalysisOutcome::eigen_solution_failed;
-                return;
-            }
+            solve_banded(m, mode, system, solver, critical_load_factor, eigenmodes,
+                         analysis_status);
+            return;
         }
         solve_dense(m, mode, system, solver, critical_load_factor, eigenmodes, analysis_status);
     } catch (const std::bad_alloc&) {

@@ -15,26 +15,22 @@
 
 namespace tarnovel {
 
-// The largest mesh whose mode the dense solution takes over where the banded one could not
-// settle it (a Lanczos solver that did not converge, a residual too large): about a second
-// per mode. Beyond it such a mode fails with eigen_solution_failed.
-constexpr int dense_fallback_elements = 100;
-
 // Which eigen solution gave the result of a buckling analysis: none when it stopped before
 // one ran (bad arguments, a mechanism).
 enum class EigenPath { none, banded, dense };
 
 // How a buckling analysis solves its eigenvalue problem, and how it went. With
-// banded_allowed the banded solution is tried first and the dense one solves whatever it
-// hands back; without it only the dense one runs. Both give the same critical value by the
-// same rule; the banded one takes a small fraction of the time and memory.
+// banded_allowed the banded solution settles every mode; without it the dense one does
+// (the reference that the tests hold the banded one to). Both give the same critical
+// value by the same rule; the banded one takes a small fraction of the time and memory.
 struct BucklingSolver {
     bool banded_allowed = true;
     BandedEigenOptions banded;
     // Set by the analysis: the path that gave the result and, when the banded solution ran,
-    // its outcome.
+    // its outcome and its work.
     EigenPath path = EigenPath::none;
     std::optional<BandedOutcome> banded_outcome;
+    BandedEigenWork work;
 };
 
 // Assembles K (elements, springs along beams and at points) and G (from the section forces
@@ -48,8 +44,7 @@ struct BucklingSolver {
 // fit the mesh, too few end forces, eigenmodes too small), member_not_held (a rigid motion of
 // the mode left free), not_positive_definite (the stiffness on the mode's free degrees of
 // freedom is not: a negative spring), not_finite (a matrix held a value that is not finite),
-// eigen_solution_failed (the eigen solution failed, also where the banded solution could not
-// settle a mode of more than dense_fallback_elements elements) or out_of_memory.
+// eigen_solution_failed (the dense eigen solution failed) or out_of_memory.
 void buckling_analysis(kit::UserPort& user, Model& model, BucklingMode mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, AnalysisOutcome& analysis_status,

@@ -1,6 +1,8 @@
 #include "analysis/mesh.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "model/section_properties.h"
 
@@ -29,6 +31,49 @@ int divisions_from(double q) {
     return n < 2 ? 2 : (n > 50 ? 50 : n);
 }
 
+// The user port of one section check, counting its boxes.
+class CountingPort : public kit::UserPort {
+  public:
+    explicit CountingPort(kit::UserPort& user) : user_(user) {}
+    kit::Answer message_box(kit::Buttons buttons, kit::Icon icon, int default_button,
+                            const std::string& text, const std::string& caption) override {
+        ++boxes;
+        return user_.message_box(buttons, icon, default_button, text, caption);
+    }
+    void set_cursor(kit::Cursor cursor) override { user_.set_cursor(cursor); }
+    int boxes = 0;
+
+  private:
+    kit::UserPort& user_;
+};
+
+std::array<double, 16> section_row(const Model& m, int s) {
+    std::array<double, 16> row{};
+    for (int c = 1; c <= 16; ++c) row[static_cast<size_t>(c - 1)] = m.section_data(s, c);
+    return row;
+}
+
+// The section check of section s, as computing ndiv runs it for every element: passed over
+// where the last one showed no box and left the row as it stands (the check is a function
+// of the row's dimensions, so it would write the same values and show nothing). Its section
+// values were 2 to 3 ms of the 17 ms that a solve of 1000 elements took.
+void quiet_section_check(kit::UserPort& user, Model& m, int s) {
+    const bool in_range = s >= 1 && s <= max_sections;
+    if (in_range) {
+        const auto& quiet = m.quiet_section_checks[static_cast<size_t>(s)];
+        if (quiet && *quiet == section_row(m, s)) return;
+    }
+    CountingPort counting(user);
+    bool error_flag = false;
+    section_properties(counting, m, s, error_flag);
+    if (!in_range) return;
+    auto& quiet = m.quiet_section_checks[static_cast<size_t>(s)];
+    if (counting.boxes == 0 && !error_flag)
+        quiet = section_row(m, s);
+    else
+        quiet.reset();
+}
+
 }  // namespace
 
 int reference_or_zero(double value) {
@@ -40,8 +85,7 @@ int beam_divisions(kit::UserPort& user, Model& m, int b) {
     if (!valid_beam(m, b)) return 0;
     const int s = m.beam_refs(b, 1);
     const int mat = m.beam_refs(b, 2);
-    bool error_flag = false;
-    section_properties(user, m, s, error_flag);
+    quiet_section_check(user, m, s);
     const double Iw = section_value(m, s, sec_Iw);
     const double It = section_value(m, s, sec_It);
     const double nu = material_value(m, mat, 2);
@@ -134,6 +178,8 @@ ElementProperties element_properties(const Model& m, int e) {
     p.zm = section_value(m, s, sec_zm);
     p.beta_w = section_value(m, s, sec_beta_w);
     p.zs = section_value(m, s, sec_zs);
+    p.depth =
+        section_value(m, s, sec_to) + section_value(m, s, sec_hw) + section_value(m, s, sec_tu);
     p.E = material_value(m, mat, 1);
     p.G = p.E / ((1 + material_value(m, mat, 2)) * 2);
     return p;

@@ -51,11 +51,12 @@ bool starts_new_beam(const Model& model, int e);
 int point_to_node(kit::UserPort& user, Model& model, int p);
 
 // Section values [mm units] of the element's section as stored, E [N/mm^2] and
-// G = E / ((1 + nu) 2) of its material. An element, section or material number out of
-// range reads as zeros.
+// G = E / ((1 + nu) 2) of its material, and the section's depth [mm] (both flanges and the
+// web). An element, section or material number out of range reads as zeros.
 struct ElementProperties {
     double A = 0, Iy = 0, Iz = 0, Iw = 0, It = 0, im = 0, zm = 0, beta_w = 0, zs = 0;
     double E = 0, G = 0;
+    double depth = 0;
 };
 ElementProperties element_properties(const Model& model, int e);  // (stored)
 

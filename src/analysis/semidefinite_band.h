@@ -22,15 +22,15 @@ enum class Definiteness {
 // the pivots of that part stay at that level. Where the member carries a force, a pivot is
 // about the share of that force in the largest times a fair part of its diagonal entry (the
 // pivots of a string under tension do not shrink with the mesh): on the benchmark's members
-// of 1000 elements, in tension, in half tension and under loads below the shear centre, the
-// smallest is 0.02 to 0.44 of the largest diagonal entry of its unit, and the zero ones are
-// exactly 0. 1e-9 lies far from both; a force a millionth of the largest still counts.
+// of 1000 elements and the members of the oracle tests, a pivot that is not 0 is 1.5e-3 to 1
+// of its scale (the G of the member's largest forces), and the zero ones are exactly 0. 1e-9
+// lies far from both; a force a millionth of the largest still counts.
 constexpr double semidefinite_pivot_share = 1e-9;
 
 // The band Cholesky factorization of A without pivoting; a pivot within
 // semidefinite_pivot_share scale[j] of 0 counts as 0 and its column is dropped, as a
-// semi-definite matrix allows. scale holds a positive size for every row: the largest
-// diagonal entry of A among the rows of the same unit.
+// semi-definite matrix allows. scale holds a positive size for every row: the diagonal entry
+// that the member's largest forces would make there (the buckling system's geometric scale).
 Definiteness semidefinite_definiteness(const SymmetricBand& A, const std::vector<double>& scale);
 
 }  // namespace tarnovel

@@ -52,24 +52,50 @@ bool every_row_coupled(const SymmetricBand& a) {
     return std::all_of(coupled.begin(), coupled.end(), [](char c) { return c != 0; });
 }
 
+// Written out rather than BLAS's dsbmv, whose calls per column cost more than the few dozen
+// multiplications of a member's band.
 void band_product(const SymmetricBand& a, double alpha, const double* x, double* y) {
-    const int n = a.order, k = a.bandwidth, lda = k + 1, one = 1;
-    const double zero = 0.0;
-    dsbmv_("L", &n, &k, &alpha, a.lower.data(), &lda, x, &one, &zero, y, &one);
+    const int n = a.order, kd = a.bandwidth, ld = kd + 1;
+    std::fill(y, y + n, 0.0);
+    for (int j = 0; j < n; ++j) {
+        const double* column = a.lower.data() + static_cast<size_t>(ld) * j;
+        const double axj = alpha * x[j];
+        const int m = std::min(kd, n - 1 - j);
+        double sum = column[0] * x[j];
+        for (int i = 1; i <= m; ++i) {
+            y[j + i] += column[i] * axj;
+            sum += column[i] * x[j + i];
+        }
+        y[j] += alpha * sum;
+    }
 }
 
+// Each row's sum in double-double arithmetic: every product split exactly into its double
+// and its rounding error (a fused multiply-add), every sum into its double and its error
+// (Knuth's two-sum), the errors summed apart. As accurate as a sum in twice the precision of
+// double, and faster than the x87's extended precision.
 std::vector<long double> extended_product(const SymmetricBand& a, const Eigen::VectorXd& x) {
     if (x.size() != a.order) return {};
-    std::vector<long double> y(a.order, 0.0L);
-    for (int j = 0; j < a.order; ++j) {
-        const int last = std::min(a.order - 1, j + a.bandwidth);
-        const long double xj = x(j);
-        y[j] += static_cast<long double>(band_entry(a, j, j)) * xj;
-        for (int i = j + 1; i <= last; ++i) {
-            const long double aij = band_entry(a, i, j);
-            y[i] += aij * xj;
-            y[j] += aij * x(i);
-        }
+    const int n = a.order, kd = a.bandwidth, ld = kd + 1;
+    std::vector<long double> y(static_cast<size_t>(n));
+    const double* lower = a.lower.data();
+    for (int i = 0; i < n; ++i) {
+        double sum = 0.0, error = 0.0;
+        const auto add = [&](double aij, double xj) {
+            const double p = aij * xj;
+            const double pe = std::fma(aij, xj, -p);
+            const double t = sum + p;
+            const double z = t - sum;
+            error += (sum - (t - z)) + (p - z) + pe;
+            sum = t;
+        };
+        // Row i: A(i, j) for j < i from the columns to the left, then the column of i.
+        for (int j = std::max(0, i - kd); j < i; ++j)
+            add(lower[static_cast<size_t>(i - j) + static_cast<size_t>(ld) * j], x(j));
+        const double* column = lower + static_cast<size_t>(ld) * i;
+        const int last = std::min(kd, n - 1 - i);
+        for (int k = 0; k <= last; ++k) add(column[k], x(i + k));
+        y[static_cast<size_t>(i)] = static_cast<long double>(sum) + static_cast<long double>(error);
     }
     return y;
 }

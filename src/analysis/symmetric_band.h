@@ -50,8 +50,8 @@ bool every_row_coupled(const SymmetricBand& a);
 // y := alpha A x for x and y of a.order values each (BLAS's symmetric band product).
 void band_product(const SymmetricBand& a, double alpha, const double* x, double* y);
 
-// A x with every product and sum in extended precision (long double); empty unless x has
-// a.order values.
+// A x with every product and sum carried in twice the precision of double, returned in
+// extended precision (long double); empty unless x has a.order values.
 // Residuals of eigenvectors cancel to a small part of A x, which double rounding would drown.
 std::vector<long double> extended_product(const SymmetricBand& a, const Eigen::VectorXd& x);
 

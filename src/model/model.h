@@ -2,6 +2,8 @@
 // taken by fill_model_arrays, in the units of the tables (mm, kN, kNm, kN/m, MPa).
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "model/fixed_array.h"
@@ -61,6 +63,12 @@ struct Model {
 
     // The kind of item the model check is about, blank-padded to 15 characters.
     std::string entity_name = std::string(15, ' ');
+
+    // The last section check of each section (1-20) that the mesh lookups ran and that
+    // showed no box: the section's row as the check left it. The lookups repeat the check
+    // for every element; over the same row it would write the same values and show
+    // nothing again, so they pass it over (quiet_section_check in the mesh).
+    std::array<std::optional<std::array<double, 16>>, 21> quiet_section_checks{};
 };
 
 }  // namespace tarnovel

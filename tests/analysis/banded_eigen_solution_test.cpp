@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "analysis/band_factors.h"
 #include "analysis/element_matrices.h"
 #include "model/floating_point.h"
 
@@ -48,6 +49,10 @@ Eigen::VectorXd direction(const Eigen::VectorXd& x) {
     x.cwiseAbs().maxCoeff(&i);
     return x / x(i);
 }
+
+// The buckling mode of cubic elements is the half sine at the nodes exactly: what remains is
+// the rounding of the solution, at most 5.3e-12 (1000 elements), with room to spare.
+constexpr double sine_tolerance = 5e-11;
 
 // A pinned column of 6 m under 1 N compression, lateral flexure only (v and phi_z free, v
 // held at both ends): the free degrees of freedom of the pencil a buckling analysis forms.
@@ -103,30 +108,40 @@ TEST_F(BandedEigen, PinnedColumnMeetsTheEulerLoadAndItsHalfSine) {
         // v of the inner nodes is a half sine.
         const Eigen::VectorXd x = s.x / s.x(c.n_elements - 1);  // v at midspan
         for (int k = 1; k < c.n_elements; ++k)
-            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / c.n_elements), 1e-4) << k;
+            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / c.n_elements), sine_tolerance) << k;
     }
 }
 
-TEST_F(BandedEigen, RefinementMakesTheFineMeshResidualSmall) {
-    // The Lanczos vector of a fine mesh carries the rounding of products with L^-1 and
-    // L^-T; unrefined it misses the residual tolerance, inverse iteration brings it far
-    // below, and the critical value holds the Euler load to 5e-10 (the dense solution of
-    // the same mesh is off by about 1e-5).
-    const Column column = pinned_column(1000);
-    BandedEigenOptions plain;
-    plain.refinement_steps = 0;
-    const BandedEigenSolution unrefined = solve_banded_buckling(column.K, column.G, plain);
-    EXPECT_EQ(unrefined.outcome, BandedOutcome::inaccurate);
-    BandedEigenOptions one;
-    one.refinement_steps = 1;
-    const BandedEigenSolution once = solve_banded_buckling(column.K, column.G, one);
-    const BandedEigenSolution twice = solve_banded_buckling(column.K, column.G);
-    ASSERT_EQ(once.outcome, BandedOutcome::solved);
-    ASSERT_EQ(twice.outcome, BandedOutcome::solved);
-    EXPECT_LT(once.residual, 1e-1 * banded_residual_tolerance);
-    EXPECT_LT(twice.residual, 1e-2 * banded_residual_tolerance);
-    EXPECT_LT(std::abs(once.lambda / column.euler - 1), 5e-10);
-    EXPECT_LT(std::abs(twice.lambda / column.euler - 1), 5e-10);
+TEST_F(BandedEigen, FineMeshValueIsTheSmallestByTheInertiaOfTheShiftedStiffness) {
+    // On a fine mesh the Lanczos vector carries the rounding of products with L^-1 and L^-T;
+    // refinement in extended precision settles the value to the Euler load within 5e-10
+    // (the dense solution of the same mesh is off by about 1e-5). Checked apart from the
+    // solver: K + s G has a Cholesky factorization below the value and none above it, as
+    // near as the factorization's rounding lets it tell (about 1e-16 times the condition
+    // of K: 4e-6 for the elements of 6 mm of 1000 elements, 1e-9 for 200).
+    struct Case {
+        int n_elements;
+        double seen;  // how near the factorization tells
+    };
+    for (const Case& c : {Case{200, 1e-8}, Case{1000, 1e-4}}) {
+        SCOPED_TRACE(c.n_elements);
+        const Column column = pinned_column(c.n_elements);
+        const BandedEigenSolution s = solve_banded_buckling(column.K, column.G);
+        ASSERT_EQ(s.outcome, BandedOutcome::solved);
+        EXPECT_LE(s.residual, banded_residual_tolerance);
+        EXPECT_LT(std::abs(s.lambda / column.euler - 1), 5e-10);
+        const auto factors_at = [&](double sigma) {
+            SymmetricBand a = column.K;
+            for (size_t i = 0; i < a.lower.size(); ++i) a.lower[i] += sigma * column.G.lower[i];
+            return BandCholesky(a).factored();
+        };
+        EXPECT_TRUE(factors_at(s.lambda * (1 - c.seen)));
+        EXPECT_FALSE(factors_at(s.lambda * (1 + c.seen)));
+        // The work of one mode: the factorizations of K and of the proof, which is also the
+        // shift of inverse iteration.
+        EXPECT_GE(s.work.factorizations, 2);
+        EXPECT_GT(s.work.operator_calls, 0);
+    }
 }
 
 TEST_F(BandedEigen, RandomBandedPencilsMatchTheDenseSymmetricSolution) {
@@ -192,39 +207,58 @@ TEST_F(BandedEigen, OutcomesOfEveryKindOfProblem) {
         BandedOutcome outcome;
         double lambda;  // 0 where none is found
         int vector;     // the unit vector of the answer, -1 for none
+        double negative_limit = 0.0;
     };
     const std::vector<Case> cases{
         {"K not a number", diagonal_band({1, nan, 1, 1}), compression, 300,
          BandedOutcome::not_finite, 0, -1},
         {"G infinite", unit, diagonal_band({-1, -2, inf, 0}), 300, BandedOutcome::not_finite, 0,
          -1},
-        {"two degrees of freedom", diagonal_band({1, 1}), diagonal_band({-1, -2}), 300,
-         BandedOutcome::too_small, 0, -1},
-        {"no geometric stiffness", unit, diagonal_band({0, 0, -0.0, 0}), 300,
-         BandedOutcome::no_geometric_stiffness, 0, -1},
         {"negative spring", diagonal_band({1, 1, -0.5, 1}), compression, 300,
          BandedOutcome::not_positive_definite, 0, -1},
         {"singular K", band_of(singular, 1), compression, 300, BandedOutcome::not_positive_definite,
          0, -1},
+        // Too small for a Lanczos solver: the search alone.
+        {"one degree of freedom", diagonal_band({4}), diagonal_band({-2}), 300,
+         BandedOutcome::solved, 2, 0},
+        {"two degrees of freedom", diagonal_band({1, 1}), diagonal_band({-1, -2}), 300,
+         BandedOutcome::solved, 0.5, 1},
+        {"two in tension", diagonal_band({1, 1}), diagonal_band({1, 4}), 300,
+         BandedOutcome::largest_negative, -0.25, 1},
+        {"no geometric stiffness", unit, diagonal_band({0, 0, -0.0, 0}), 300,
+         BandedOutcome::singular_geometric, inf, -1},
         // mu = -1, -2, -0.5, -0.25: the largest lambda is 1 / -2.
         {"tension only", unit, diagonal_band({1, 2, 0.5, 0.25}), 300,
          BandedOutcome::largest_negative, -0.5, 1},
+        {"tension only, the limit above the largest", unit, diagonal_band({1, 2, 0.5, 0.25}), 300,
+         BandedOutcome::below_negative_limit, -0.25, -1, -0.25},
+        {"tension only, the limit below the largest", unit, diagonal_band({1, 2, 0.5, 0.25}), 300,
+         BandedOutcome::largest_negative, -0.5, 1, -0.75},
         {"tension with a free motion that carries none", unit, diagonal_band({1, 2, 0, 0.5}), 300,
          BandedOutcome::singular_geometric, inf, -1},
         {"compression lost in the rounding of tension", unit, diagonal_band({1, 2, -1e-12, 0.5}),
          300, BandedOutcome::singular_geometric, inf, -1},
-        {"faint compression, too small to tell", unit, diagonal_band({1, 2, -1e-7, 0.5}), 300,
-         BandedOutcome::faint_positive_value, 0, -1},
+        // Down to the rounding floor a faint compression beside tension has its factor.
+        {"faint compression, a ten-millionth of the tension", unit,
+         diagonal_band({1, 2, -2e-7, 0.5}), 300, BandedOutcome::solved, 5e6, 2},
+        {"faint compression near the rounding floor", unit, diagonal_band({1, 2, -1e-8, 0.5}), 300,
+         BandedOutcome::solved, 1e8, 2},
         {"small compression that stands clear", unit, diagonal_band({1, 2, -1e-5, 0.5}), 300,
          BandedOutcome::solved, 1e5, 2},
-        {"no restarts allowed", unit, compression, 0, BandedOutcome::not_converged, 0, -1},
-        {"no restarts allowed under tension", unit, diagonal_band({1, 2, 0.5, 0.25}), 0,
-         BandedOutcome::not_converged, 0, -1},
+        // Without a Lanczos value the search alone settles every kind.
+        {"no Lanczos solver", unit, compression, 0, BandedOutcome::solved, 0.5, 1},
+        {"no Lanczos solver under tension", unit, diagonal_band({1, 2, 0.5, 0.25}), 0,
+         BandedOutcome::largest_negative, -0.5, 1},
+        {"no Lanczos solver, faint compression", unit, diagonal_band({1, 2, -1e-8, 0.5}), 0,
+         BandedOutcome::solved, 1e8, 2},
+        {"no Lanczos solver, a free motion without force", unit, diagonal_band({1, 2, 0, 0.5}), 0,
+         BandedOutcome::singular_geometric, inf, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BandedEigenOptions options;
         options.max_restarts = c.max_restarts;
+        options.negative_limit = c.negative_limit;
         const BandedEigenSolution s = solve_banded_buckling(c.K, c.G, options);
         EXPECT_EQ(s.outcome, c.outcome);
         if (std::isinf(c.lambda))
@@ -242,6 +276,99 @@ TEST_F(BandedEigen, OutcomesOfEveryKindOfProblem) {
     }
 }
 
+TEST_F(BandedEigen, AValueThatIsNotTheCriticalOneIsNeverReported) {
+    // Small pencils with known spectra, each handed a first value in place of the Lanczos
+    // solver's: an eigenvalue of the pencil with its vector that is not the critical one,
+    // or no eigenvalue at all. Lanczos alone would stop there (a start vector without a part
+    // along the critical vector does that); the factorizations find the critical value and
+    // prove it.
+    const SymmetricBand unit = diagonal_band({1, 1, 1, 1, 1});
+    // mu = 2, 1, 0.5, -3, 0.25: the smallest positive lambda is 0.5.
+    const SymmetricBand mixed = diagonal_band({-2, -1, -0.5, 3, -0.25});
+    // mu = 1, 1 - 1e-6, -1, -2, 0.1: lambda 1 and, a millionth above, 1 / (1 - 1e-6).
+    const SymmetricBand close = diagonal_band({-1, -(1 - 1e-6), 1, 2, -0.1});
+    // mu = 1e-8, -1, -2, -0.5, -0.25: a faint compression beside tension, lambda 1e8.
+    const SymmetricBand faint = diagonal_band({-1e-8, 1, 2, 0.5, 0.25});
+    // mu = -1, -2, -0.5, -0.25, -4: tension only, the largest lambda is -0.25.
+    const SymmetricBand tension = diagonal_band({1, 2, 0.5, 0.25, 4});
+    const auto unit_vector = [](int i) {
+        Eigen::VectorXd e = Eigen::VectorXd::Zero(5);
+        e(i) = 1;
+        return e;
+    };
+    struct Case {
+        const char* name;
+        SymmetricBand G;
+        double assumed_mu;
+        Eigen::VectorXd assumed_vector;
+        BandedOutcome outcome;
+        double lambda;
+        int vector;
+    };
+    const std::vector<Case> cases{
+        {"the second largest mu", mixed, 1, unit_vector(1), BandedOutcome::solved, 0.5, 0},
+        {"the smallest positive mu", mixed, 0.25, unit_vector(4), BandedOutcome::solved, 0.5, 0},
+        {"the most negative mu beside positive ones", mixed, -3, unit_vector(3),
+         BandedOutcome::solved, 0.5, 0},
+        {"no eigenvalue, between two", mixed, 1.5, unit_vector(0) + unit_vector(1),
+         BandedOutcome::solved, 0.5, 0},
+        {"no eigenvalue, no vector", mixed, 7, Eigen::VectorXd(), BandedOutcome::solved, 0.5, 0},
+        {"the lower of two a millionth apart", close, 1 - 1e-6, unit_vector(1),
+         BandedOutcome::solved, 1, 0},
+        {"tension beside a faint compression", faint, -2, unit_vector(2), BandedOutcome::solved,
+         1e8, 0},
+        {"a positive value where none is", tension, 0.7, unit_vector(0) + unit_vector(2),
+         BandedOutcome::largest_negative, -0.25, 4},
+        {"a negative value that is not the largest", tension, -1, unit_vector(0),
+         BandedOutcome::largest_negative, -0.25, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BandedEigenOptions options;
+        options.assumed_mu = c.assumed_mu;
+        options.assumed_vector = c.assumed_vector;
+        const BandedEigenSolution s = solve_banded_buckling(unit, c.G, options);
+        EXPECT_EQ(s.outcome, c.outcome);
+        EXPECT_NEAR(s.lambda, c.lambda, 1e-12 * std::abs(c.lambda));
+        ASSERT_EQ(s.x.size(), 5);
+        EXPECT_LT((direction(s.x) - unit_vector(c.vector)).cwiseAbs().maxCoeff(), 1e-9);
+        EXPECT_LE(s.residual, banded_residual_tolerance);
+    }
+}
+
+TEST_F(BandedEigen, ScalingGScalesEveryValueOverTwentySixOrders) {
+    // G times s: every lambda divided by s, +infinity stays, and the judgments of rounding
+    // (against a reference that scales with G) do not move.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const Column compressed = pinned_column(200);
+    const Column pulled = pinned_column(200, 1.0);
+    const Column half = pinned_column(200, 1.0, 100);
+    struct Case {
+        const char* name;
+        const Column& column;
+        BandedOutcome outcome;
+    };
+    const Case cases[] = {{"compressed", compressed, BandedOutcome::solved},
+                          {"pulled", pulled, BandedOutcome::largest_negative},
+                          {"pulled in half", half, BandedOutcome::singular_geometric}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BandedEigenSolution base = solve_banded_buckling(c.column.K, c.column.G);
+        ASSERT_EQ(base.outcome, c.outcome);
+        for (double s = 1e-14; s <= 1.1e12; s *= 100) {
+            SCOPED_TRACE(s);
+            SymmetricBand G = c.column.G;
+            for (double& v : G.lower) v *= s;
+            const BandedEigenSolution scaled = solve_banded_buckling(c.column.K, G);
+            EXPECT_EQ(scaled.outcome, c.outcome);
+            if (std::isinf(base.lambda))
+                EXPECT_EQ(scaled.lambda, inf);
+            else
+                EXPECT_NEAR(scaled.lambda * s / base.lambda, 1.0, 1e-8);
+        }
+    }
+}
+
 TEST_F(BandedEigen, TensionAlongAFineColumnGivesItsLargestNegativeValue) {
     // The pinned column pulled instead of pushed: every mu is negative and crowds towards 0
     // as the mesh refines; the largest lambda is minus the Euler load, with the half sine.
@@ -254,7 +381,7 @@ TEST_F(BandedEigen, TensionAlongAFineColumnGivesItsLargestNegativeValue) {
         EXPECT_LE(s.residual, banded_residual_tolerance);
         const Eigen::VectorXd x = s.x / s.x(n_elements - 1);
         for (int k = 1; k < n_elements; ++k)
-            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / n_elements), 1e-4) << k;
+            EXPECT_NEAR(x(2 * k - 1), std::sin(pi * k / n_elements), sine_tolerance) << k;
     }
 }
 

@@ -118,10 +118,10 @@ TEST_F(BucklingTest, EachModeWritesOnlyItsColumnsAsScaledHalfSines) {
         }
         // A fork-supported span buckles in a half sine; its slope is a cosine. At the nodes of
         // equal elements they are an exact eigenvector of the discrete system, so what
-        // remains is the eigen solution's error: it converges to a relative residual of
-        // 1e-12, and the next mode's factor, about twice as high or more, keeps the vector as
-        // close. Measured: 3.3e-16.
-        const double tol = 1e-12;
+        // remains is the eigen solution's error: its inverse iteration stops once the value
+        // has settled, and the vector then lies within about 1e-12 of the mode (the next
+        // mode's factor is about twice as high or more). Measured: 1.9e-12 (LT's slope).
+        const double tol = 2e-11;
         const int mid = model.n_elements / 2 + 1;
         for (const ColumnPair& p : mc.pairs) {
             const double s = modes(mid - 1, p.displacement - 1) > 0 ? 1.0 : -1.0;

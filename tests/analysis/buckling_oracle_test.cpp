@@ -7,12 +7,16 @@
 #include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/band_factors.h"
 #include "analysis/buckling_analysis.h"
 #include "analysis/buckling_system.h"
 #include "analysis/eigen_solution.h"
@@ -22,9 +26,15 @@
 namespace tarnovel::testing {
 namespace {
 
-constexpr double factor_tolerance = 1e-7;  // relative
-constexpr double shape_tolerance = 1e-5;   // on columns scaled to a largest value of 1
-constexpr double separation = 1e-3;        // relative gap to the next eigenvalue
+// Relative on factors, and on columns scaled to a largest value of 1. What remains is the
+// dense oracle's own error, which grows with the condition of K (about the fourth power of
+// the mesh): at most 8.9e-11 on factors and 1.1e-10 on shapes up to 120 elements, 1.2e-8
+// and 2.7e-8 at 200 elements; the tolerances leave about ten times that.
+constexpr double factor_tolerance = 1e-9;
+constexpr double shape_tolerance = 1e-9;
+constexpr double fine_factor_tolerance = 1e-7;
+constexpr double fine_shape_tolerance = 3e-7;
+constexpr double separation = 1e-3;  // relative gap to the next eigenvalue
 // Where the exact rule gives +infinity (a singular G), the dense driver may return a quotient
 // of rounding, 1e14 and above, in place of the infinite eigenvalue.
 constexpr double infinite_by_rounding = 1e14;
@@ -59,6 +69,7 @@ struct ModeResult {
     Eigen::MatrixXd modes;
     EigenPath path = EigenPath::none;
     std::optional<BandedOutcome> outcome;
+    BandedEigenWork work;
 };
 
 class BucklingOracle : public SolveTest {
@@ -73,6 +84,7 @@ class BucklingOracle : public SolveTest {
                           r.modes, r.status, solver);
         r.path = solver.path;
         r.outcome = solver.banded_outcome;
+        r.work = solver.work;
         return r;
     }
     ModeResult banded_first(BucklingMode mode, const std::vector<double>& forces) {
@@ -155,10 +167,6 @@ class BucklingCorpus : public BucklingOracle {
         ASSERT_EQ(fast.status, dense.status);
         if (dense.status != AnalysisOutcome::success) return;
         ++tally.modes;
-        if (fast.outcome == BandedOutcome::too_small) {
-            expect_identical(fast, dense);
-            return;
-        }
         EXPECT_EQ(fast.path, EigenPath::banded);
         if (std::isinf(fast.factor)) {
             ++tally.infinite;
@@ -173,12 +181,14 @@ class BucklingCorpus : public BucklingOracle {
             EXPECT_NEAR(first / fast.factor, 1.0, factor_tolerance);
             if (!(second / first - 1 >= separation)) return;
         } else {
-            ASSERT_EQ(fast.outcome, BandedOutcome::largest_negative);
+            ASSERT_TRUE(fast.outcome == BandedOutcome::largest_negative ||
+                        fast.outcome == BandedOutcome::below_negative_limit);
             const auto [first, second] = two_largest_negative(mode, forces);
             // Where -1 and the free value nearly meet, either may win by rounding.
             if (!(std::abs(first + 1) >= separation)) return;
             if (fast.factor == -1.0) {
                 ++tally.minus_one;
+                EXPECT_EQ(fast.outcome, BandedOutcome::below_negative_limit);
                 EXPECT_LT(first, -1.0);
                 expect_identical(fast, dense);
                 return;
@@ -433,14 +443,14 @@ class TwoHundredElementsWithoutCompression : public BucklingOracle {
             EXPECT_TRUE(dense.factor >= infinite_by_rounding) << dense.factor;
             return;
         }
-        EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
+        EXPECT_NEAR(fast.factor / dense.factor, 1.0, fine_factor_tolerance);
         if (fast.factor == -1.0) {
             expect_identical(fast, dense);
             return;
         }
         const auto [first, second] = two_largest_negative(mode, forces);
         ASSERT_GE(second / first - 1, separation);
-        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), shape_tolerance);
+        EXPECT_LT(shape_difference(mode, fast.modes, dense.modes), fine_shape_tolerance);
     }
 };
 
@@ -449,7 +459,7 @@ TEST_F(TwoHundredElementsWithoutCompression, StrongTensionLateral) {
 }
 
 TEST_F(TwoHundredElementsWithoutCompression, TensionTorsion) {
-    expect_dense_rule(BucklingMode::T, member(5, 500), BandedOutcome::largest_negative);
+    expect_dense_rule(BucklingMode::T, member(5, 500), BandedOutcome::below_negative_limit);
 }
 
 TEST_F(TwoHundredElementsWithoutCompression, TensionInPartVertical) {
@@ -482,10 +492,10 @@ TEST_F(BucklingOracle, TwoHundredElementsAgreeWithTheDenseOracle) {
     ASSERT_EQ(fast.status, AnalysisOutcome::success);
     ASSERT_EQ(dense.status, AnalysisOutcome::success);
     EXPECT_EQ(fast.path, EigenPath::banded);
-    EXPECT_NEAR(fast.factor / dense.factor, 1.0, factor_tolerance);
+    EXPECT_NEAR(fast.factor / dense.factor, 1.0, fine_factor_tolerance);
     const auto [first, second] = two_smallest(BucklingMode::LT, forces);
     ASSERT_GE(second / first - 1, separation);
-    EXPECT_LT(shape_difference(BucklingMode::LT, fast.modes, dense.modes), shape_tolerance);
+    EXPECT_LT(shape_difference(BucklingMode::LT, fast.modes, dense.modes), fine_shape_tolerance);
 }
 
 // Small members whose modes have no compression, a negative spring, or a banded solver
@@ -518,7 +528,7 @@ TEST_F(DensePathMembers, MemberInTensionGivesMinusOneAsTheDenseRuleDoes) {
         SCOPED_TRACE(::testing::Message() << mode);
         const ModeResult fast = banded_first(mode, f);
         EXPECT_EQ(fast.path, EigenPath::banded);
-        EXPECT_EQ(fast.outcome, BandedOutcome::largest_negative);
+        EXPECT_EQ(fast.outcome, BandedOutcome::below_negative_limit);
         EXPECT_EQ(fast.status, AnalysisOutcome::success);
         EXPECT_EQ(fast.factor, -1.0);
         expect_identical(fast, dense_only(mode, f));
@@ -607,29 +617,9 @@ TEST_F(DensePathMembers, NegativeSpringThatMakesKIndefiniteEndsTheMode) {
     EXPECT_EQ(banded_first(BucklingMode::T, f).outcome, BandedOutcome::solved);
 }
 
-TEST_F(DensePathMembers, FailingBandedSolverHandsOverToTheDenseRule) {
-    add_point_load(1, 3, -100, 0, 0, 20);
-    mesh();
-    const std::vector<double> forces = first_order_end_forces();
-    ASSERT_FALSE(forces.empty());
-    for (const BucklingMode mode : every_mode) {
-        SCOPED_TRACE(::testing::Message() << mode);
-        BucklingSolver failing;
-        failing.banded.max_restarts = 0;
-        const ModeResult fast = run(mode, forces, failing);
-        EXPECT_EQ(fast.path, EigenPath::dense);
-        EXPECT_EQ(fast.outcome, BandedOutcome::not_converged);
-        EXPECT_EQ(fast.status, AnalysisOutcome::success);
-        EXPECT_GT(fast.factor, 0.0);
-        expect_identical(fast, dense_only(mode, forces));
-        // And the banded solution, left to converge, finds the same factor.
-        EXPECT_NEAR(banded_first(mode, forces).factor / fast.factor, 1.0, factor_tolerance);
-    }
-}
-
-TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
-    // Beyond dense_fallback_elements the dense solution would take minutes: the mode fails.
-    // Four beams of 3 m make up to 200 elements.
+TEST_F(DensePathMembers, WithoutLanczosTheSearchAloneGivesTheDenseRule) {
+    // The search by factorizations and inverse iteration settles every mode by itself,
+    // on a coarse and a fine mesh (four beams of 3 m, 12 and 200 elements).
     for (int b = 1; b <= 4; ++b) put_row(beam_table, b, {double(b), 3000, 1, 1});
     support(2, 5, fork);
     add_point_load(1, 5, -100, 0, 0, 20);
@@ -637,22 +627,320 @@ TEST_F(DensePathMembers, FineMeshThatTheBandedSolverCannotSettleFailsAtOnce) {
         model.eps_t_limit = eps;
         const std::vector<double> f = forces();
         SCOPED_TRACE(model.n_elements);
-        BucklingSolver failing;
-        failing.banded.max_restarts = 0;
-        const ModeResult r = run(BucklingMode::BKz, f, failing);
-        EXPECT_EQ(r.outcome, BandedOutcome::not_converged);
-        if (eps > 0.1) {
-            ASSERT_LE(model.n_elements, dense_fallback_elements);
-            EXPECT_EQ(r.path, EigenPath::dense);
-            EXPECT_EQ(r.status, AnalysisOutcome::success);
+        for (const BucklingMode mode : every_mode) {
+            SCOPED_TRACE(::testing::Message() << mode);
+            BucklingSolver searching;
+            searching.banded.max_restarts = 0;
+            const ModeResult r = run(mode, f, searching);
+            EXPECT_EQ(r.path, EigenPath::banded);
+            EXPECT_EQ(r.outcome, BandedOutcome::solved);
+            ASSERT_EQ(r.status, AnalysisOutcome::success);
+            EXPECT_EQ(r.work.operator_calls, 0);
+            const ModeResult lanczos = banded_first(mode, f);
+            EXPECT_NEAR(r.factor / lanczos.factor, 1.0, factor_tolerance);
+            EXPECT_LT(shape_difference(mode, r.modes, lanczos.modes), shape_tolerance);
+            if (model.n_elements <= 100) {
+                EXPECT_NEAR(r.factor / dense_only(mode, f).factor, 1.0, factor_tolerance);
+            }
+        }
+    }
+}
+
+// The members with which every mode used to end in its error message above 100 elements:
+// now each gives its factors at any mesh, as the rule of the dense oracle gives them.
+class FactorsAtAnyMesh : public BucklingCorpus {
+  protected:
+    // Every mode of the current tables solved on the band after a first-order analysis;
+    // where the mesh allows (up to 100 elements) also on the dense path and compared.
+    std::vector<ModeResult> every_mode_checked(Tally& tally) {
+        mesh();
+        const std::vector<double> forces = first_order_end_forces();
+        EXPECT_FALSE(forces.empty());
+        std::vector<ModeResult> results;
+        for (const BucklingMode mode : every_mode) {
+            SCOPED_TRACE(::testing::Message() << mode << ", " << model.n_elements << " elements");
+            const ModeResult fast = banded_first(mode, forces);
+            EXPECT_EQ(fast.status, AnalysisOutcome::success);
+            EXPECT_EQ(fast.path, EigenPath::banded);
+            if (model.n_elements <= 100)
+                compare_with_dense(mode, forces, fast, dense_only(mode, forces), tally);
+            results.push_back(fast);
+        }
+        return results;
+    }
+    // The database's sections: name and the seven plate dimensions.
+    static std::vector<std::pair<std::string, std::vector<double>>> database_sections() {
+        std::ifstream file(std::string(TARNOVEL_RESOURCES) + "/Profile_mm.dat");
+        std::string line;
+        std::getline(file, line);  // title
+        std::getline(file, line);  // count
+        std::vector<std::pair<std::string, std::vector<double>>> sections;
+        while (std::getline(file, line)) {
+            std::istringstream fields(line.substr(std::min<size_t>(line.size(), 15)));
+            std::vector<double> plates(7);
+            for (double& v : plates) fields >> v;
+            if (fields) sections.push_back({line.substr(0, 15), plates});
+        }
+        return sections;
+    }
+};
+
+TEST_F(FactorsAtAnyMesh, CentroidLoadsOnEveryDatabaseSectionGiveAnInfiniteTorsionalFactor) {
+    // Three spans of 6 m on forks, 10 kN/m at the centroid (an empty cell's height): no
+    // normal force and no load at a height, so T is +infinity, whatever rounding leaves of
+    // zm in a section with equal flanges. Solved as a user solves it, with the mesh of
+    // eps_T 0.1 (114 elements for IPE 400), and against the dense oracle on a coarser mesh
+    // for every 25th section.
+    const auto sections = database_sections();
+    ASSERT_EQ(sections.size(), 298u);
+    Tally tally;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE(sections[i].first);
+        clear_tables();
+        std::vector<double> row{1, nan};
+        row.insert(row.end(), sections[i].second.begin(), sections[i].second.end());
+        put_row(section_table, 1, row);
+        steel();
+        beams(3, 18000);
+        support(1, 1, {1, 1, 1, 1, 1, 0, 0});
+        support(2, 4, {0, 1, 1, 1, 0, 0, 0});
+        for (int b = 1; b <= 3; ++b) add_beam_load(b, b, 0, 10, 0);
+        model.eps_t_limit = 0.1;
+        ASSERT_TRUE(solve()) << first_box();
+        EXPECT_EQ(results().mu_T, std::numeric_limits<double>::infinity());
+        EXPECT_GT(results().mu_LT, 0.0);
+        EXPECT_TRUE(std::isfinite(results().mu_LT));
+        next_action();
+        if (i % 25 == 0) {
+            model.eps_t_limit = 0.6;
+            const std::vector<ModeResult> r = every_mode_checked(tally);
+            EXPECT_EQ(r[1].factor, std::numeric_limits<double>::infinity());
+            next_action();
+        }
+    }
+    EXPECT_GE(tally.modes, 40);
+}
+
+TEST_F(FactorsAtAnyMesh, TensionWithAShortCompressedPart) {
+    // 100 kN pull through two spans of 8 m, and 0.1 kN of compression left in the first
+    // span of 1.5 m: LT is 112671.8 on the fine meshes, and what the dense oracle gives on a
+    // coarse one.
+    ipe300_and_steel();
+    put_row(beam_table, 1, {1, 1500, 1, 1});
+    put_row(beam_table, 2, {2, 8000, 1, 1});
+    put_row(beam_table, 3, {3, 8000, 1, 1});
+    support(1, 1, fork_fixed_u);
+    support(2, 4, fork);
+    add_point_load(1, 2, -100.1, 0, 0, 0);
+    add_point_load(2, 4, 100, 0, 0, 0);
+    Tally tally;
+    // 68 elements (against the dense oracle), 124 and 150.
+    for (double eps : {0.2, 0.05, 0.01}) {
+        model.eps_t_limit = eps;
+        const std::vector<ModeResult> r = every_mode_checked(tally);
+        SCOPED_TRACE(model.n_elements);
+        // The coarse mesh's own error is 3e-3.
+        if (model.n_elements > 100) {
+            EXPECT_NEAR(r[0].factor / 112671.8, 1.0, 5e-5);
+        }
+        EXPECT_EQ(r[0].outcome, BandedOutcome::solved);
+    }
+    EXPECT_EQ(model.n_elements, 150);
+    EXPECT_GE(tally.solved, 3);
+}
+
+TEST_F(FactorsAtAnyMesh, FaintCompressionBesideStrongTension) {
+    // 20 spans of 4 m pulled by 1000 kN, the first pushed by 0.2 or 0.3 kN more: a
+    // compression of a five-thousandth of the tension, found at 40 and at 1000 elements.
+    ipe300_and_steel();
+    beams(20, 80000);
+    support(1, 1, fork_fixed_u);
+    support(2, 21, fork);
+    Tally tally;
+    for (double extra : {0.2, 0.3}) {
+        SCOPED_TRACE(extra);
+        add_point_load(1, 2, -1000 - extra, 0, 0, 0);
+        add_point_load(2, 21, 1000, 0, 0, 0);
+        double coarse = 0.0;
+        for (double eps : {2.0, 0.002}) {
+            model.eps_t_limit = eps;
+            const std::vector<ModeResult> r = every_mode_checked(tally);
+            SCOPED_TRACE(model.n_elements);
+            ASSERT_EQ(r[0].outcome, BandedOutcome::solved);
+            EXPECT_GT(r[0].factor, 0.0);
+            EXPECT_TRUE(std::isfinite(r[0].factor));
+            if (coarse == 0.0)
+                coarse = r[0].factor;
+            else
+                EXPECT_NEAR(r[0].factor / coarse, 1.0, 0.05);
+        }
+        EXPECT_EQ(model.n_elements, 1000);
+    }
+    EXPECT_GE(tally.solved, 4);
+}
+
+TEST_F(FactorsAtAnyMesh, OnePointLoadAtEveryHeight) {
+    // A single point load and nothing else: G of T holds one entry, its height effect, so T
+    // is +infinity where the load hangs at or below the shear centre and finite above it. Values
+    // over five orders, the three heights, a coarse and a fine mesh.
+    ipe300_and_steel();
+    beams(3, 12000);
+    support(1, 1, fork_fixed_u);
+    support(2, 4, fork);
+    Tally tally;
+    int infinite = 0, finite = 0;
+    // Heights from the centroid, positive downwards: the top flange, the centroid (the shear
+    // centre of the IPE but for rounding) and the bottom flange.
+    for (double height : {-150.0, 0.0, 150.0}) {
+        for (double Fz : {0.37, 4.1, 45.0, 520.0, 6100.0}) {
+            add_point_load(1, 2, 0, Fz, height, 0);
+            for (double eps : {0.4, 0.02}) {
+                model.eps_t_limit = eps;
+                SCOPED_TRACE(::testing::Message() << Fz << " kN at " << height << " mm");
+                const std::vector<ModeResult> r = every_mode_checked(tally);
+                std::isinf(r[1].factor) ? ++infinite : ++finite;
+                EXPECT_EQ(std::isinf(r[1].factor), height >= 0);
+            }
+        }
+    }
+    EXPECT_GE(infinite, 10);
+    EXPECT_GE(finite, 10);
+}
+
+TEST_F(FactorsAtAnyMesh, ScalingEveryLoadScalesEveryFactorOverTwentySixOrders) {
+    // Every load times s from 1e-14 to 1e12: a positive finite factor is divided by s, +inf
+    // stays +inf, and a negative one follows the rule, max(-1, lambda / s) for the largest
+    // negative lambda of the free degrees of freedom at s = 1.
+    struct Member {
+        const char* name;
+        std::function<void(double)> loads;
+    };
+    const Member members[] = {
+        {"compressed, loads on the top flange, end moment",
+         [this](double s) {
+             add_point_load(1, 7, -100 * s, 0, 0, 30 * s);
+             for (int b = 1; b <= 6; ++b) add_beam_load(b, b, 0, 10 * s, -150);
+         }},
+        {"tension with a short compressed part",
+         [this](double s) {
+             add_point_load(1, 2, -100.1 * s, 0, 0, 0);
+             add_point_load(2, 7, 100 * s, 0, 0, 0);
+         }},
+        {"loads at the centroid",
+         [this](double s) {
+             for (int b = 1; b <= 6; ++b) add_beam_load(b, b, 0, 10 * s, 0);
+         }},
+        {"end moments only",
+         [this](double s) {
+             add_point_load(1, 1, 0, 0, 0, 20 * s);
+             add_point_load(2, 7, 0, 0, 0, -35 * s);
+         }},
+        {"tension and loads below",
+         [this](double s) {
+             add_point_load(1, 7, 300 * s, 0, 0, 0);
+             for (int b = 1; b <= 6; ++b) add_beam_load(b, b, 0, 10 * s, 150);
+         }},
+    };
+    for (const Member& member : members) {
+        SCOPED_TRACE(member.name);
+        const auto setup = [&](double s) {
+            clear_tables();
+            ipe300_and_steel();
+            put_row(beam_table, 1, {1, 1500, 1, 1});
+            for (int b = 2; b <= 6; ++b) put_row(beam_table, b, {double(b), 4000, 1, 1});
+            support(1, 1, fork_fixed_u);
+            support(2, 7, fork);
+            add_point_spring(1, 3, 0, 200, 0, 0, 0, 0);
+            add_point_spring(2, 5, 0, 200, 0, 0, 0, 0);
+            member.loads(s);
+            model.eps_t_limit = 0.04;
+            mesh();
+            EXPECT_EQ(model.n_elements, 279);
+            return first_order_end_forces();
+        };
+        const std::vector<double> base_forces = setup(1.0);
+        ASSERT_FALSE(base_forces.empty());
+        std::vector<ModeResult> base;
+        std::vector<double> free_negative;
+        for (const BucklingMode mode : every_mode) {
+            base.push_back(banded_first(mode, base_forces));
+            ASSERT_EQ(base.back().status, AnalysisOutcome::success);
+            const BucklingSystem system =
+                assemble_buckling_system(user, model, mode, mode_forces(mode, base_forces));
+            const std::vector<int> free = free_dofs(system);
+            std::vector<double> reference;
+            for (int i : free) reference.push_back(system.geometric_scale[static_cast<size_t>(i)]);
+            const BandedEigenSolution s = solve_banded_buckling(
+                principal_band(system.K, free), principal_band(system.G, free), {}, reference);
+            free_negative.push_back(s.outcome == BandedOutcome::largest_negative ? s.lambda : 0.0);
+        }
+        for (double s = 1e-14; s < 2e12; s *= 10) {
+            SCOPED_TRACE(s);
+            const std::vector<double> forces = setup(s);
+            ASSERT_FALSE(forces.empty());
+            for (size_t m = 0; m < every_mode.size(); ++m) {
+                SCOPED_TRACE(::testing::Message() << every_mode[m]);
+                const ModeResult r = banded_first(every_mode[m], forces);
+                ASSERT_EQ(r.status, AnalysisOutcome::success);
+                const double b = base[m].factor;
+                if (std::isinf(b)) {
+                    EXPECT_EQ(r.factor, b);
+                } else if (b > 0) {
+                    EXPECT_NEAR(r.factor * s / b, 1.0, 1e-8);
+                } else {
+                    ASSERT_LT(free_negative[m], 0.0);
+                    const double expected = free_negative[m] / s;
+                    if (std::abs(expected + 1) < 1e-6) continue;  // either wins by rounding
+                    if (expected < -1)
+                        EXPECT_EQ(r.factor, -1.0);
+                    else
+                        EXPECT_NEAR(r.factor / expected, 1.0, 1e-8);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FactorsAtAnyMesh, RandomHeldMembersAboveAHundredElementsAllGiveTheirFactors) {
+    // The generated members of the corpus on meshes of 130 to 200 elements, where the dense
+    // oracle would take seconds a mode: every mode gives its factor, and every smallest positive
+    // one is checked apart from the solver by the inertia of K + s G, which has a Cholesky
+    // factorization just below the factor and none just above it.
+    Generator g{std::mt19937(777)};
+    int members = 0, checked = 0;
+    for (int trial = 0; trial < 60 && members < 16; ++trial) {
+        const std::string text = generate(g);
+        model.eps_t_limit = g.uniform(0.01, 0.05);
+        mesh();
+        const std::vector<double> forces = first_order_end_forces();
+        if (forces.empty() || model.n_elements <= 100 || !user.boxes.empty()) {
+            next_action();
             continue;
         }
-        ASSERT_GT(model.n_elements, dense_fallback_elements);
-        EXPECT_EQ(r.path, EigenPath::banded);
-        EXPECT_EQ(r.status, AnalysisOutcome::eigen_solution_failed);
-        EXPECT_EQ(r.factor, 0.0);
-        EXPECT_TRUE((r.modes.array() == 0.25).all());
+        ++members;
+        SCOPED_TRACE(text + ", " + std::to_string(model.n_elements) + " elements");
+        for (const BucklingMode mode : every_mode) {
+            SCOPED_TRACE(::testing::Message() << mode);
+            const ModeResult r = banded_first(mode, forces);
+            ASSERT_EQ(r.status, AnalysisOutcome::success);
+            if (r.outcome != BandedOutcome::solved) continue;
+            const BucklingSystem system =
+                assemble_buckling_system(user, model, mode, mode_forces(mode, forces));
+            const std::vector<int> free = free_dofs(system);
+            const SymmetricBand K = principal_band(system.K, free);
+            const SymmetricBand G = principal_band(system.G, free);
+            const auto factors_at = [&](double sigma) {
+                SymmetricBand a = K;
+                for (size_t i = 0; i < a.lower.size(); ++i) a.lower[i] += sigma * G.lower[i];
+                return BandCholesky(a).factored();
+            };
+            EXPECT_TRUE(factors_at(r.factor * (1 - 1e-5))) << r.factor;
+            EXPECT_FALSE(factors_at(r.factor * (1 + 1e-5))) << r.factor;
+            ++checked;
+        }
     }
+    EXPECT_EQ(members, 16);
+    EXPECT_GE(checked, 32);
 }
 
 }  // namespace

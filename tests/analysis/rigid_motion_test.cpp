@@ -44,32 +44,52 @@ double scaled_smallest_eigenvalue(const Eigen::MatrixXd& K) {
 
 // The free part of the elastic stiffness that the buckling analysis assembles (elements,
 // springs along beams and at points) for analysis 0-4. The first-order analysis moves u, w
-// and phi_y, held where a support's first-order flags say so; it shares its u, w and phi_y
-// blocks with this assembly but is assembled apart, so the two check each other.
+// and phi_y, held where a support's first-order flags say so; it shares its w and phi_y
+// block with the BKy assembly but is assembled apart, so the two check each other. Its u
+// block, which no buckling mode keeps, is the chain of the elements' axial stiffnesses
+// E A / L, uncoupled from w and phi_y in a straight member.
 Eigen::MatrixXd free_stiffness(kit::UserPort& user, Model& model, int analysis) {
     const std::vector<double> no_forces(6 * static_cast<size_t>(model.n_elements), 0.0);
     const BucklingMode mode = analysis == 0 ? BucklingMode::BKy : BucklingMode(analysis);
     const BucklingSystem system = assemble_buckling_system(user, model, mode, no_forces);
-    std::vector<int> free;
-    if (analysis != 0) {
-        free = free_dofs(system);
-    } else {
-        std::vector<char> held(system.suppressed.size(), 0);
-        for (int s = 1; s <= model.n_supports; ++s) {
-            const SupportDofs sup = support_dofs(user, model, s);
-            if (sup.node < 1 || sup.node > model.n_nodes) continue;
-            const int dof[3] = {dof_u, dof_w, dof_phi_y};
-            for (int i = 0; i < 3; ++i)
-                if (sup.flags[i] == 1) held[system_dof(sup.node, dof[i])] = 1;
-        }
-        for (int k = 1; k <= model.n_nodes; ++k)
-            for (int d : {dof_u, dof_w, dof_phi_y})
-                if (!held[system_dof(k, d)]) free.push_back(system_dof(k, d));
-    }
     const Eigen::MatrixXd K = dense_matrix(system.K);
-    Eigen::MatrixXd Kf(free.size(), free.size());
-    for (size_t i = 0; i < free.size(); ++i)
-        for (size_t j = 0; j < free.size(); ++j) Kf(i, j) = K(free[i], free[j]);
+    if (analysis != 0) {
+        const std::vector<int> free = free_dofs(system);
+        Eigen::MatrixXd Kf(free.size(), free.size());
+        for (size_t i = 0; i < free.size(); ++i)
+            for (size_t j = 0; j < free.size(); ++j) Kf(i, j) = K(free[i], free[j]);
+        return Kf;
+    }
+    // Rows of the first-order stiffness: u of every node first, then w and phi_y as the
+    // BKy system numbers them; -1 marks a degree of freedom that a support holds.
+    const int n = model.n_nodes;
+    std::vector<char> held(static_cast<size_t>(dofs_per_node) * n, 0);
+    for (int s = 1; s <= model.n_supports; ++s) {
+        const SupportDofs sup = support_dofs(user, model, s);
+        if (sup.node < 1 || sup.node > n) continue;
+        const int dof[3] = {dof_u, dof_w, dof_phi_y};
+        for (int i = 0; i < 3; ++i)
+            if (sup.flags[i] == 1) held[system_dof(sup.node, dof[i])] = 1;
+    }
+    std::vector<int> u_index(n, -1), bending;
+    int size = 0;
+    for (int k = 1; k <= n; ++k)
+        if (!held[system_dof(k, dof_u)]) u_index[k - 1] = size++;
+    for (int k = 1; k <= n; ++k)
+        for (int d : {dof_w, dof_phi_y})
+            if (!held[system_dof(k, d)]) bending.push_back(row_of(system, system_dof(k, d)));
+    Eigen::MatrixXd Kf = Eigen::MatrixXd::Zero(size + bending.size(), size + bending.size());
+    for (int e = 1; e <= model.n_elements; ++e) {
+        const ElementProperties p = element_properties(model, e);
+        const double k = p.E * p.A / element_length(user, model, e);
+        const int a = u_index[e - 1], b = u_index[e];
+        if (a >= 0) Kf(a, a) += k;
+        if (b >= 0) Kf(b, b) += k;
+        if (a >= 0 && b >= 0) Kf(a, b) = Kf(b, a) = -k;
+    }
+    for (size_t i = 0; i < bending.size(); ++i)
+        for (size_t j = 0; j < bending.size(); ++j)
+            Kf(size + i, size + j) = K(bending[i], bending[j]);
     return Kf;
 }
 
