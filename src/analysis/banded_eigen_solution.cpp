@@ -345,9 +345,13 @@ std::vector<int> independent_blocks(const SymmetricBand& K, const SymmetricBand&
         while (parent[i] != i) i = parent[i] = parent[parent[i]];
         return i;
     };
+    // Entry (i, j), j < i, of a band, 0 beyond it.
+    const auto coupled = [](const SymmetricBand& a, int i, int j) {
+        return i - j <= a.bandwidth && band_entry(a, i, j) != 0.0;
+    };
     for (int j = 0; j < K.order; ++j) {
         for (int i = j + 1; i < K.order && i - j <= std::max(K.bandwidth, G.bandwidth); ++i) {
-            if (band_value(K, i, j) != 0.0 || band_value(G, i, j) != 0.0) parent[root(i)] = root(j);
+            if (coupled(K, i, j) || coupled(G, i, j)) parent[root(i)] = root(j);
         }
     }
     for (int j = 0; j < K.order; ++j) parent[j] = root(j);

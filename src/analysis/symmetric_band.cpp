@@ -73,8 +73,14 @@ void band_product(const SymmetricBand& a, double alpha, const double* x, double*
 // Each row's sum in double-double arithmetic: every product split exactly into its double
 // and its rounding error (a fused multiply-add), every sum into its double and its error
 // (Knuth's two-sum), the errors summed apart. As accurate as a sum in twice the precision of
-// double, and faster than the x87's extended precision.
-std::vector<long double> extended_product(const SymmetricBand& a, const Eigen::VectorXd& x) {
+// double, and faster than the x87's extended precision. On x86-64 a second copy is compiled
+// for processors with fused multiply-add instructions and picked when the program loads:
+// without them every fma is a call into the maths library, a third of the product's time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("fma", "default")))
+#endif
+std::vector<long double>
+extended_product(const SymmetricBand& a, const Eigen::VectorXd& x) {
     if (x.size() != a.order) return {};
     const int n = a.order, kd = a.bandwidth, ld = kd + 1;
     std::vector<long double> y(static_cast<size_t>(n));
