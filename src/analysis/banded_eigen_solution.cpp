@@ -18,12 +18,14 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// Lanczos vectors kept between restarts. Its value only starts inverse iteration, which
-// carries the accuracy, so a loose tolerance does: about 25 operator calls on a member of 20
-// spans, whose lowest modes, one per span, lie close together (a Lanczos solver of this
-// project's own, stopping when the value settles, needed as many).
-constexpr int lanczos_vectors = 12;
-constexpr double lanczos_tolerance = 1e-5;
+// Lanczos vectors kept between restarts, and the tolerance. Its value only starts the
+// search, which proves it or brackets the smallest value near it, so a loose one does: on a
+// member of 20 equal spans, whose lowest modes, one per span, lie within about 1% of each
+// other, it stops after 11 to 16 operator calls within that cluster, not always at its
+// lowest value (a Lanczos solver of this project's own, stopping when the value settles,
+// needed about 25).
+constexpr int lanczos_vectors = 10;
+constexpr double lanczos_tolerance = 1e-2;
 // A Cholesky pivot below this share of its diagonal entry leaves K numerically singular.
 constexpr double smallest_pivot_share = 64 * std::numeric_limits<double>::epsilon();
 // The first shift of inverse iteration lies this share below the Lanczos value, whose
@@ -38,6 +40,13 @@ constexpr double proof_margin = 2e-6;
 // a bracket that narrow is the answer, with or without a converged vector.
 constexpr double bracket_ratio = 1.05;
 constexpr double narrowest_bracket = 1e-12;
+// Where the bracket that inverse iteration starts from is wider than this ratio, Lanczos on
+// the pencil shifted to its lower end gives the start: its vectors and restarts, and its
+// tolerance, which leaves the accuracy to inverse iteration.
+constexpr double clustered_bracket = 1.0 + 1e-4;
+constexpr int shifted_lanczos_vectors = 4;
+constexpr int max_shifted_restarts = 20;
+constexpr double shifted_lanczos_tolerance = 1e-3;
 // Steps of inverse iteration from one shift, and of its refinement in extended precision.
 constexpr int inverse_steps = 4;
 constexpr int refinement_steps = 3;
@@ -65,26 +74,30 @@ struct Pencil {
     const SymmetricBand& G;
     const BandCholesky& factor;
     BandedEigenWork& work;
+    bool lanczos = true;  // false: the search alone, without a Lanczos solver
     int order() const { return K.order; }
 };
 
-// y = L^-1 (-G) L^-T x: symmetric, with the eigenvalues mu of (-G) x = mu K x.
+// y = L^-1 (-G) L^-T x with L L^T = K + sigma G: symmetric, with the eigenvalues
+// 1 / (lambda - sigma) of K x = lambda (-G) x (sigma = 0: the mu of (-G) x = mu K x).
 class CholeskyOperator {
   public:
     using Scalar = double;
-    explicit CholeskyOperator(const Pencil& p) : p_(p), work_(p.order()) {}
+    CholeskyOperator(const Pencil& p, const BandCholesky& factor)
+        : p_(p), factor_(factor), work_(p.order()) {}
     Eigen::Index rows() const { return p_.order(); }
     Eigen::Index cols() const { return p_.order(); }
     void perform_op(const double* x_in, double* y_out) const {
         ++p_.work.operator_calls;
         std::copy(x_in, x_in + p_.order(), work_.begin());
-        p_.factor.solve_lower_transposed(work_.data());
+        factor_.solve_lower_transposed(work_.data());
         band_product(p_.G, -1.0, work_.data(), y_out);
-        p_.factor.solve_lower(y_out);
+        factor_.solve_lower(y_out);
     }
 
   private:
     const Pencil& p_;
+    const BandCholesky& factor_;
     mutable std::vector<double> work_;
 };
 
@@ -105,20 +118,22 @@ Eigen::VectorXd spread_vector(int n) {
     return x;
 }
 
-// The mu of largest magnitude; not converged where the solver gives up or the pencil is too
-// small for it (it needs a vector beyond the one it reports).
-Ritz largest_magnitude(const Pencil& p, int max_restarts) {
+// The eigenvalue of the operator above that the rule picks (by default the one of largest
+// magnitude) and its vector of the pencil, L^-T y; not converged where the solver gives up
+// or the pencil is too small for it (it needs a vector beyond the one it reports).
+Ritz lanczos_extreme(const Pencil& p, const BandCholesky& factor, int max_restarts, int vectors,
+                     double tolerance, Spectra::SortRule rule = Spectra::SortRule::LargestMagn) {
     Ritz r;
     const int n = p.order();
     if (n < 3 || max_restarts <= 0) return r;
-    CholeskyOperator op(p);
-    Spectra::SymEigsSolver<CholeskyOperator> solver(op, 1, std::min(n, lanczos_vectors));
+    CholeskyOperator op(p, factor);
+    Spectra::SymEigsSolver<CholeskyOperator> solver(op, 1, std::min(n, vectors));
     solver.init();
-    solver.compute(Spectra::SortRule::LargestMagn, max_restarts, lanczos_tolerance);
+    solver.compute(rule, max_restarts, tolerance);
     if (solver.info() != Spectra::CompInfo::Successful) return r;
     r.mu = solver.eigenvalues()(0);
     r.x = solver.eigenvectors().col(0);
-    p.factor.solve_lower_transposed(r.x.data());
+    factor.solve_lower_transposed(r.x.data());
     r.converged = std::isfinite(r.mu) && r.mu != 0.0 && r.x.allFinite();
     return r;
 }
@@ -278,9 +293,25 @@ std::optional<Pair> settle(const Pencil& p, double sign, double lo,
             }
             continue;
         }
-        const Pair it =
-            inverse_iteration(p, *lo_factor, sign * lo,
-                              start.size() ? start : spread_vector(p.order()), inverse_steps);
+        Pair it;
+        if (p.lanczos && !std::isinf(hi) && hi / lo > clustered_bracket) {
+            // Values close together above lo (modes of equal spans) make inverse iteration
+            // from lo slow; Lanczos on its shifted pencil, where they lie far apart, gives the
+            // lowest of them, to be proven and refined as one of inverse iteration.
+            const Ritz near_lo = lanczos_extreme(
+                p, *lo_factor, max_shifted_restarts, shifted_lanczos_vectors,
+                shifted_lanczos_tolerance,
+                sign > 0 ? Spectra::SortRule::LargestAlge : Spectra::SortRule::SmallestAlge);
+            const double m = lo + sign / near_lo.mu;
+            if (near_lo.converged && m > lo && m <= hi) {
+                it.valid = true;
+                it.lambda = sign * m;
+                it.x = near_lo.x;
+            }
+        }
+        if (!it.valid)
+            it = inverse_iteration(p, *lo_factor, sign * lo,
+                                   start.size() ? start : spread_vector(p.order()), inverse_steps);
         start = Eigen::VectorXd();
         const double m = it.valid ? sign * it.lambda : 0.0;
         if (m > lo && m <= hi) {
@@ -323,17 +354,20 @@ std::optional<Pair> settle(const Pencil& p, double sign, double lo,
 }
 
 // The smallest lambda of the sign, from a value that a solver found near it (its vector as
-// the start of inverse iteration): the shift just below that value proves it, or the
-// search brackets from there. Nothing where no lambda of the sign exists after all.
+// the start of inverse iteration): the shift just below that value proves it, or shifts
+// further below, each margin eight times the last, find a bracket near it, which a loose
+// Lanczos value of clustered modes (one per span of equal spans) needs. Nothing where no
+// lambda of the sign exists after all.
 std::optional<Pair> settle_from(const Pencil& p, double sign, double magnitude,
                                 const Eigen::VectorXd& x) {
-    const double near = magnitude * (1 - near_margin);
-    std::optional<BandCholesky> f = definite_at(p, sign * near);
-    if (f) return settle(p, sign, near, std::move(f), infinity, x);
-    const double below = magnitude * (1 - shift_margin);
-    f = definite_at(p, sign * below);
-    if (f) return settle(p, sign, below, std::move(f), near, x);
-    return settle(p, sign, 0.0, std::nullopt, below, x);
+    double hi = infinity;
+    for (double margin = near_margin; margin < 1; margin = std::max(shift_margin, 8 * margin)) {
+        const double shift = magnitude * (1 - margin);
+        if (std::optional<BandCholesky> f = definite_at(p, sign * shift))
+            return settle(p, sign, shift, std::move(f), hi, x);
+        hi = shift;
+    }
+    return settle(p, sign, 0.0, std::nullopt, hi, x);
 }
 
 // The blocks into which K and G fall apart: rows joined by a non-zero entry of either lie in
@@ -435,7 +469,8 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
         top.mu = options.assumed_mu;
         top.x = options.assumed_vector;
     } else {
-        top = largest_magnitude(p, options.max_restarts);
+        top =
+            lanczos_extreme(p, p.factor, options.max_restarts, lanczos_vectors, lanczos_tolerance);
     }
     if (top.converged && top.mu > 0) {
         if (const std::optional<Pair> found = settle_from(p, 1.0, 1 / top.mu, top.x))
@@ -516,7 +551,7 @@ BandedEigenSolution solve_banded_buckling(const SymmetricBand& K, const Symmetri
             s.work = work;
             return s;
         }
-        const Pencil p{K, G, factor, work};
+        const Pencil p{K, G, factor, work, options.max_restarts > 0};
         s = solve_positive_definite(p, options, reference_of(G, reference));
     } catch (const std::bad_alloc&) {
         throw;

@@ -336,6 +336,32 @@ TEST_F(BandedEigen, AValueThatIsNotTheCriticalOneIsNeverReported) {
     }
 }
 
+TEST_F(BandedEigen, AClusterOfValuesIsSettledFromAnyOfItsMembers) {
+    // Twenty lambda within 1% of each other, as a member of twenty equal spans has them (one
+    // per span), above 180 spread ones: a loose first value at any member of the cluster,
+    // with that member's own vector (from which inverse iteration alone never leaves it),
+    // gives the lowest, proven, with a handful of factorizations.
+    constexpr int n = 200, cluster = 20;
+    Eigen::VectorXd mu(n);
+    for (int i = 0; i < n; ++i)
+        mu(i) = i < cluster ? 1.0 - 0.01 * i / (cluster - 1) : 0.9 * (n - i) / (n - cluster);
+    SymmetricBand G = make_symmetric_band(n, 0);
+    for (int i = 0; i < n; ++i) band_entry(G, i, i) = -mu(i);
+    const SymmetricBand K = band_of(Eigen::MatrixXd::Identity(n, n), 0);
+    for (const int member : {1, 7, cluster - 1}) {
+        SCOPED_TRACE(member);
+        BandedEigenOptions options;
+        options.assumed_mu = mu(member);
+        options.assumed_vector = Eigen::VectorXd::Unit(n, member);
+        const BandedEigenSolution s = solve_banded_buckling(K, G, options);
+        EXPECT_EQ(s.outcome, BandedOutcome::solved);
+        EXPECT_NEAR(s.lambda, 1.0, 1e-12);
+        ASSERT_EQ(s.x.size(), n);
+        EXPECT_LT((direction(s.x) - Eigen::VectorXd::Unit(n, 0)).cwiseAbs().maxCoeff(), 1e-9);
+        EXPECT_LE(s.work.factorizations, 7);
+    }
+}
+
 TEST_F(BandedEigen, ScalingGScalesEveryValueOverTwentySixOrders) {
     // G times s: every lambda divided by s, +infinity stays, and the judgments of rounding
     // (against a reference that scales with G) do not move.
