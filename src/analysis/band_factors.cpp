@@ -45,8 +45,8 @@ int factor_in_place(double* a, double* inverse_pivot, int n, int kd) {
 
 }  // namespace
 
-BandCholesky::BandCholesky(const SymmetricBand& A)
-    : order_(A.order), bandwidth_(A.bandwidth), factor_(A.lower) {
+BandCholesky::BandCholesky(SymmetricBand A)
+    : order_(A.order), bandwidth_(A.bandwidth), factor_(std::move(A.lower)) {
     if (order_ < 1 || factor_.size() != static_cast<size_t>(bandwidth_ + 1) * order_) return;
     inverse_pivot_.resize(static_cast<size_t>(order_));
     double* a = factor_.data();

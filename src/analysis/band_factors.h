@@ -17,7 +17,7 @@ class BandCholesky {
   public:
     // Factors A at once: success, not_positive_definite when a leading minor is not positive
     // definite, bad_arguments when LAPACK refuses the band (an empty one).
-    explicit BandCholesky(const SymmetricBand& A);
+    explicit BandCholesky(SymmetricBand A);  // taken over: a temporary is not copied
 
     AnalysisOutcome outcome() const { return outcome_; }
     bool factored() const { return outcome_ == AnalysisOutcome::success; }

@@ -47,12 +47,13 @@ void add_element(SymmetricBand& system, const ModeRows& rows, const Matrix14d& k
     }
 }
 
-void assemble_elastic(kit::UserPort& user, Model& m, const ModeRows& rows, SymmetricBand& K) {
+void assemble_elastic(Model& m, const std::vector<double>& lengths, const ModeRows& rows,
+                      SymmetricBand& K) {
     Matrix14d ke = Matrix14d::Zero();
     for (int e = 1; e <= m.n_elements; ++e) {
         const ElementProperties p = element_properties(m, e);
         const BeamSpring s = element_beam_spring(m, e);
-        const double L = element_length(user, m, e);
+        const double L = lengths[static_cast<size_t>(e - 1)];
         // The elements of one beam share length and values: compute once per beam.
         if (starts_new_beam(m, e))
             ke = element_elastic_matrix(p.E, p.G, p.A, p.Iy, p.Iz, p.Iw, p.It, p.zm, s.cw, s.cv,
@@ -91,13 +92,13 @@ double lever_arm(const ElementProperties& p, double L) {
     return p.depth > 0 && std::isfinite(p.depth) ? p.depth : std::abs(L);
 }
 
-void assemble_geometric(kit::UserPort& user, Model& m, const std::vector<double>& F,
+void assemble_geometric(Model& m, const std::vector<double>& lengths, const std::vector<double>& F,
                         const ModeRows& rows, SymmetricBand& G, MemberForces& forces) {
     forces.elements.resize(static_cast<size_t>(m.n_elements));
     for (int e = 1; e <= m.n_elements; ++e) {
         const ElementProperties p = element_properties(m, e);
         const BeamLoad q = element_beam_load(m, e);
-        const double L = element_length(user, m, e);
+        const double L = lengths[static_cast<size_t>(e - 1)];
         const size_t f = 6 * static_cast<size_t>(e - 1);  // N1, V1, M1, N2, V2, M2 of element e
         add_element(G, rows,
                     element_geometric_matrix(F[f], F[f + 2], F[f + 3], F[f + 5], q.qz, q.z_qz, p.im,
@@ -178,12 +179,14 @@ BucklingSystem assemble_buckling_system(kit::UserPort& user, Model& m, BucklingM
         for (int d = 1; d <= dofs_per_node; ++d)
             if (rows.row(k, d) >= 0) system.dofs.push_back(system_dof(k, d));
     const int n = rows.per_node * m.n_nodes, bandwidth = 2 * rows.per_node - 1;
+    // The lengths once for both matrices: each runs the section check of its beam.
+    const std::vector<double> lengths = element_lengths(user, m);
     system.K = make_symmetric_band(n, bandwidth);
-    assemble_elastic(user, m, rows, system.K);
+    assemble_elastic(m, lengths, rows, system.K);
     add_node_springs(user, m, rows, system.K);
     system.G = make_symmetric_band(n, bandwidth);
     MemberForces forces;
-    assemble_geometric(user, m, end_forces, rows, system.G, forces);
+    assemble_geometric(m, lengths, end_forces, rows, system.G, forces);
     add_node_load_heights(user, m, rows, system.G, forces);
     system.suppressed = suppressed_rows(user, m, mode, rows);
     const std::vector<double> scale = geometric_scale(forces, m.n_nodes);

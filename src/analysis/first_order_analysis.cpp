@@ -70,10 +70,11 @@ PlaneElements build_elements(kit::UserPort& user, Model& model, int n_elements) 
     PlaneElements elements;
     elements.stiffness.resize(n_elements);
     elements.load.resize(n_elements);
+    std::vector<double> lengths(static_cast<size_t>(n_elements));
     for (int e = 1; e <= n_elements; ++e) {
         const ElementProperties p = element_properties(model, e);
         const double cw = element_beam_spring(model, e).cw;
-        const double L = element_length(user, model, e);
+        const double L = lengths[static_cast<size_t>(e - 1)] = element_length(user, model, e);
         if (e == 1 || starts_new_beam(model, e))
             elements.stiffness[e - 1] = plane_element_matrix(p.E, p.A, p.Iy, cw, L);
         else
@@ -81,8 +82,7 @@ PlaneElements build_elements(kit::UserPort& user, Model& model, int n_elements) 
     }
     for (int e = 1; e <= n_elements; ++e) {
         const BeamLoad q = element_beam_load(model, e);
-        const double L = element_length(user, model, e);
-        elements.load[e - 1] = plane_element_load(q.qx, q.qz, L);
+        elements.load[e - 1] = plane_element_load(q.qx, q.qz, lengths[static_cast<size_t>(e - 1)]);
     }
     return elements;
 }

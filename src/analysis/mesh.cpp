@@ -121,6 +121,13 @@ double element_length(kit::UserPort& user, Model& m, int e) {
     return m.beam_lengths(j) / ndiv;
 }
 
+std::vector<double> element_lengths(kit::UserPort& user, Model& m) {
+    std::vector<double> lengths(static_cast<size_t>(std::max(m.n_elements, 0)));
+    for (int e = 1; e <= m.n_elements; ++e)
+        lengths[static_cast<size_t>(e - 1)] = element_length(user, m, e);
+    return lengths;
+}
+
 double max_element_eps(kit::UserPort& user, Model& m) {
     m.n_elements = count_elements(user, m);
     double result = -1.0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "analysis/buckling_modes.h"
 #include "kit/user_port.h"
@@ -25,6 +26,9 @@ int count_elements(kit::UserPort& user, Model& model);
 
 // Length of element e [mm]; computes ndiv of its beam. 0 for an element of no beam.
 double element_length(kit::UserPort& user, Model& model, int e);
+
+// The lengths of elements 1 .. n_elements [mm], in order, as element_length gives them.
+std::vector<double> element_lengths(kit::UserPort& user, Model& model);
 
 // Computes ndiv of every beam, stores n_elements and returns the largest element torsion
 // parameter eps_T = Le * sqrt(G It / (E Iw)) over the mesh; -1.0 without elements.

@@ -72,8 +72,7 @@ bool compute(kit::UserPort& user, InputTables tables, Model& m, ResultsView& vie
         error_box(user, "Linear Stiffness Maxrix Singular");
         return false;
     }
-    std::vector<double> lengths(N);
-    for (int k = 1; k <= N; ++k) lengths[k - 1] = element_length(user, m, k);
+    const std::vector<double> lengths = element_lengths(user, m);
     const SectionForceCurves curves = section_force_curves(end_forces, lengths);
 
     SolveResults results;
