@@ -7,11 +7,11 @@
 //
 // The band limit, measured first in the same run: one band Cholesky factorization and three
 // band solves of order 7007 with half-bandwidth 13 (the stiffness of the 1000-element
-// member) for each of the four modes, which no banded eigen solution can undercut (with the
-// program's band routines; LAPACK's are printed beside it). Every
-// benchmark of 1000 elements reports its time as a ratio to it (a mode to a quarter of
-// it), every banded mode its operator calls, factorizations and solves, and every
-// benchmark the process's CPU time over its wall time.
+// member) for each of the four modes, which no banded eigen solution can undercut, with the
+// program's band routines and with LAPACK's. Every benchmark of 1000 elements reports its
+// time as a ratio to both (a mode to a quarter of them), every banded mode its operator
+// calls, factorizations and solves, and every benchmark the process's CPU time over its
+// wall time.
 //
 // The peak is the high-water mark of the resident set, reset before each benchmark
 // (/proc/self/clear_refs) after the heap has handed its free memory back, so a benchmark
@@ -76,10 +76,14 @@ double wall_seconds() {
 // CPU and wall time of a benchmark's loop.
 struct Clock {
     double cpu = process_cpu_seconds(), wall = wall_seconds();
-    void report(benchmark::State& state, double bound) const {
+    // bound: the band limit with the program's routines; lapack_bound: with LAPACK's.
+    void report(benchmark::State& state, double bound, double lapack_bound) const {
         const double w = wall_seconds() - wall;
         state.counters["cpu_to_wall"] = (process_cpu_seconds() - cpu) / w;
-        if (bound > 0) state.counters["ratio_to_bound"] = w / state.iterations() / bound;
+        const double per_iteration = w / static_cast<double>(state.iterations());
+        if (bound > 0) state.counters["ratio_to_bound"] = per_iteration / bound;
+        if (lapack_bound > 0)
+            state.counters["ratio_to_lapack_bound"] = per_iteration / lapack_bound;
     }
 };
 
@@ -87,6 +91,7 @@ struct Clock {
 // half-bandwidth 13, for each of the four modes: the median of 41 runs on the stiffness of
 // the 1000-element member of one mode, its suppressed rows made unit rows.
 double band_limit_seconds = 0.0;
+double lapack_limit_seconds = 0.0;
 
 SymmetricBand limit_matrix();
 
@@ -206,7 +211,10 @@ void solve_benchmark(benchmark::State& state, int ndiv, Loading loading) {
     reset_peak_rss();
     const Clock clock;
     for (auto _ : state) solve_model(member.kit, kit_input_tables(member.kit), member.model, view);
-    clock.report(state, ndiv == 50 ? band_limit_seconds : 0.0);
+    if (ndiv == 50)
+        clock.report(state, band_limit_seconds, lapack_limit_seconds);
+    else
+        clock.report(state, 0.0, 0.0);
     if (view.times_shown != static_cast<int>(state.iterations()) ||
         member.model.n_elements != bench_beams * ndiv)
         state.SkipWithError("the solve failed or made another mesh");
@@ -248,7 +256,11 @@ void buckling_benchmark(benchmark::State& state, int ndiv, Loading loading, Buck
     for (auto _ : state)
         buckling_analysis(member.kit, member.model, mode, n_end_forces, forces, mu, modes, status,
                           solver);
-    clock.report(state, ndiv == 50 ? band_limit_seconds / n_buckling_modes : 0.0);
+    if (ndiv == 50)
+        clock.report(state, band_limit_seconds / n_buckling_modes,
+                     lapack_limit_seconds / n_buckling_modes);
+    else
+        clock.report(state, 0.0, 0.0);
     if (banded) {
         state.counters["operator_calls"] = solver.work.operator_calls;
         state.counters["factorizations"] = solver.work.factorizations;
@@ -302,11 +314,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::printf("peak_rss_MB before the benchmarks: %.1f\n", tarnovel::peak_rss_mb());
     tarnovel::band_limit_seconds = tarnovel::measure_band_limit(false);
-    const double lapack = tarnovel::measure_band_limit(true);
+    tarnovel::lapack_limit_seconds = tarnovel::measure_band_limit(true);
     std::printf(
         "band limit (4 x one band Cholesky and three band solves, order 7007, half-bandwidth "
-        "13): %.3f ms with the program's band routines (ratio_to_bound), %.3f ms with LAPACK's\n",
-        1e3 * tarnovel::band_limit_seconds, 1e3 * lapack);
+        "13): %.3f ms with the program's band routines (ratio_to_bound), %.3f ms with LAPACK's "
+        "(ratio_to_lapack_bound)\n",
+        1e3 * tarnovel::band_limit_seconds, 1e3 * tarnovel::lapack_limit_seconds);
     tarnovel::register_all();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
