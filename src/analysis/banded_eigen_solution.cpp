@@ -29,7 +29,8 @@ constexpr double lanczos_tolerance = 1e-2;
 // A Cholesky pivot below this share of its diagonal entry leaves K numerically singular.
 constexpr double smallest_pivot_share = 64 * std::numeric_limits<double>::epsilon();
 // The first shift of inverse iteration lies this share below the Lanczos value, whose
-// rounding it leaves room for; where the value lies below it after all, the second.
+// rounding it leaves room for; where the smallest value lies below it after all, the next
+// lies the second share below, and each further one eight times as far.
 constexpr double near_margin = 1e-6;
 constexpr double shift_margin = 1e-3;
 // The factorization of the proof shows that no lambda lies nearer 0 than this share below
@@ -41,8 +42,8 @@ constexpr double proof_margin = 2e-6;
 constexpr double bracket_ratio = 1.05;
 constexpr double narrowest_bracket = 1e-12;
 // Where the bracket that inverse iteration starts from is wider than this ratio, Lanczos on
-// the pencil shifted to its lower end gives the start: its vectors and restarts, and its
-// tolerance, which leaves the accuracy to inverse iteration.
+// the pencil shifted to its lower end gives the value to prove: its vectors and restarts,
+// and its tolerance, which leaves the accuracy to the refinement from the proof's shift.
 constexpr double clustered_bracket = 1.0 + 1e-4;
 constexpr int shifted_lanczos_vectors = 4;
 constexpr int max_shifted_restarts = 20;
