@@ -145,6 +145,44 @@ TEST_F(MeaninglessValues, AReferenceThatNamesNoRowEndsTheSolveWithABoxNamingTheC
     EXPECT_TRUE(solve()) << first_box();
 }
 
+// Section No. is judged by the number of sections, Material No. by the number of materials:
+// with as many of each, a check against the wrong table could not be seen. Both ways round,
+// a reference that names a row of its own table solves, and one that names a row only of
+// the other table is refused with its own table's range.
+TEST_F(MeaninglessValues, EachReferenceIsJudgedByTheRowsOfItsOwnTable) {
+    const std::string section_1 =
+        "Meaningless value: Beams, row 2, column Section No. must name a row of Sections, a "
+        "number from 1 to 1";
+    const std::string material_1 =
+        "Meaningless value: Beams, row 2, column Material No. must name a row of Materials, a "
+        "number from 1 to 1";
+    struct Case {
+        const TableInfo* shortened;  // holds one row only, the other table two
+        std::vector<double> beam;    // row 2 of the Beams table
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {&section_table, {2, 3000, 1, 2}, {}},
+        {&section_table, {2, 3000, 2, 1}, {section_1}},
+        {&section_table, {2, 3000, 2, 2}, {section_1}},
+        {&material_table, {2, 3000, 2, 1}, {}},
+        {&material_table, {2, 3000, 1, 2}, {material_1}},
+        {&material_table, {2, 3000, 2, 2}, {material_1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortened->entity + ::testing::PrintToString(c.beam));
+        SetUp();
+        for (int column = 1; column <= c.shortened->columns; ++column)
+            tables.grid(*c.shortened)->clear_cell(column, 2);
+        put_row(beam_table, 2, c.beam);
+        next_action();
+        view.shown.reset();
+        const bool solved = solve();
+        EXPECT_EQ(box_texts(), c.texts);
+        EXPECT_EQ(solved, c.texts.empty());
+    }
+}
+
 // A negative web thickness also gets the section's warning while the values are computed;
 // the solve still ends before any analysis.
 TEST_F(MeaninglessValues, ANegativeWebThicknessShowsNoFactor) {

@@ -2,8 +2,10 @@
 // grids as they stand is answered OK unseen; anything else is shown as in any action.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "kit/headless.h"
 #include "kit/kit.h"
@@ -77,6 +79,44 @@ TEST_F(UnaskedRedrawTest, ABoxAnsweredForTheSameGridsIsNotShownAgain) {
         presenter.clear_records();
         unasked_warning();
         EXPECT_EQ(presenter.boxes.size(), c.shown);
+    }
+}
+
+// Every cell of every table is part of the model: an edit in the first, a middle or the last
+// row, in the first or the last column, of any of the eight tables brings the answered box
+// back, once.
+TEST_F(UnaskedRedrawTest, AnEditInAnyRowOrColumnOfAnyTableAsksAgainOnce) {
+    using namespace tarnovel;
+    const std::array<std::array<int, 2>, 8> tables = {{{beams_page_id, beams_grid_id},
+                                                       {materials_page_id, materials_grid_id},
+                                                       {sections_page_id, sections_grid_id},
+                                                       {supports_page_id, supports_grid_id},
+                                                       {node_springs_page_id, node_springs_grid_id},
+                                                       {beam_springs_page_id, beam_springs_grid_id},
+                                                       {node_loads_page_id, node_loads_grid_id},
+                                                       {beam_loads_page_id, beam_loads_grid_id}}};
+    for (const auto& [page_id, grid_id] : tables) ASSERT_TRUE(kit.load_dialog(page_id));
+    for (const auto& [page_id, grid_id] : tables) {
+        Grid* g = kit.dialog(page_id)->grid(grid_id);
+        ASSERT_NE(g, nullptr);
+        const int last_row = g->rows(), last_column = g->columns();
+        ASSERT_GE(last_row, 20);
+        const std::array<std::array<int, 2>, 4> cells = {
+            {{last_column, last_row}, {1, last_row}, {last_column, last_row / 2}, {1, 1}}};
+        for (const auto& [column, row] : cells) {
+            SCOPED_TRACE("grid " + std::to_string(grid_id) + ", column " + std::to_string(column) +
+                         ", row " + std::to_string(row));
+            kit.begin_action();
+            warn();  // answered for the tables as they stand
+            presenter.clear_records();
+            unasked_warning();
+            ASSERT_TRUE(presenter.boxes.empty());
+            EXPECT_TRUE(g->edit(column, row, "7"));
+            unasked_warning();
+            EXPECT_EQ(presenter.boxes.size(), 1u);  // asked again after the edit ...
+            unasked_warning();
+            EXPECT_EQ(presenter.boxes.size(), 1u);  // ... and only once
+        }
     }
 }
 

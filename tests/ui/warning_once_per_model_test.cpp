@@ -119,6 +119,66 @@ TEST_F(WarningOncePerModelTest, AnEditedTableBringsTheBoxBackOnceAndNewEndsIt) {
                               {"New and redraws", 3}}));
 }
 
+// The tables filled to the last row, then one cell edited in the last and in a middle row of
+// each table, in its last column: each edit is another model, whose warning comes once.
+TEST_F(WarningOncePerModelTest, AnEditInTheLastOrAMiddleRowOfAnyTableBringsTheBoxBackOnce) {
+    struct Table {
+        int page, grid, rows, columns;
+        const char* typed;  // into the last column, a value that the cell takes
+    };
+    const Table tables[] = {
+        {beams_page_id, beams_grid_id, 20, 4, "2"},  // Material No.
+        {materials_page_id, materials_grid_id, 20, 4, "355"},
+        {sections_page_id, sections_grid_id, 20, 9, "14"},  // r, still without a warning
+        {supports_page_id, supports_grid_id, 21, 8, "1"},
+        {node_springs_page_id, node_springs_grid_id, 21, 7, "5"},
+        {beam_springs_page_id, beam_springs_grid_id, 20, 7, "100"},
+        {node_loads_page_id, node_loads_grid_id, 21, 5, "3"},
+        {beam_loads_page_id, beam_loads_grid_id, 20, 4, "50"},
+    };
+    start();
+    open_model(copy_model("warned_twenty_beams.inp", "warned.inp"));
+    look("Open");
+    // Every row of every table in use: sections and materials of rolled steel without a
+    // warning of their own, the others numbered.
+    probe([&tables](kit::Kit& k) {
+        for (const Table& t : tables) {
+            k.select_dialog(t.page);
+            ASSERT_NE(k.grid(t.grid), nullptr);
+            EXPECT_EQ(k.grid(t.grid)->rows(), t.rows);
+            EXPECT_EQ(k.grid(t.grid)->columns(), t.columns);
+            for (int row = 1; row <= t.rows; ++row) {
+                if (k.grid_holds_data(t.grid, 1, row)) continue;
+                k.grid_put_integer(t.grid, 1, row, row);
+                if (t.grid == sections_grid_id) {
+                    const double ipe300[] = {150, 10.7, 278.6, 7.1, 150, 10.7, 15};
+                    for (int c = 3; c <= 9; ++c) k.grid_put_double(t.grid, c, row, ipe300[c - 3]);
+                }
+                if (t.grid == materials_grid_id) {
+                    k.grid_put_double(t.grid, 2, row, 210000);
+                    k.grid_put_double(t.grid, 3, row, 0.3);
+                }
+            }
+        }
+    });
+    repaint_pane(system_view_dialog_id);
+    look("filled");
+    Counts expected = {{"Open", 1}, {"filled", 2}};
+    for (const Table& t : tables)
+        for (int row : {t.rows, t.rows / 2}) {
+            const std::string name = "grid " + std::to_string(t.grid) + ", column " +
+                                     std::to_string(t.columns) + ", row " + std::to_string(row);
+            edit_cell(t.page, t.grid, t.columns, row, t.typed);
+            repaint_pane(tab_dialog_id, kit::event_resize);
+            unasked_redraws();
+            look(name);
+            expected.push_back({name, expected.size() + 1});
+        }
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(texts(), std::vector<std::string>(expected.size(), warning));
+}
+
 TEST_F(WarningOncePerModelTest, TwentySectionsShowTheirTwentyWarningsOnceEach) {
     start();
     open_model(copy_model("warned_twenty_sections.inp", "sections.inp"));

@@ -1,6 +1,7 @@
 // Input grids select like grids: a click selects, a drag or Shift-click extends, typing, a
-// double click or F2 edits, Delete and Backspace empty the selection. A refused entry says
-// why at its cell and in the status bar until a later entry is accepted.
+// double click or F2 edits, Delete and Backspace empty the selection (the current cell when
+// none is selected) and in an open editor take one character. A refused entry says why at
+// its cell and in the status bar until a later entry is accepted.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <algorithm>
+#include <string>
 
 #include "kit/headless.h"
 #include "kit/qt/dialog_view.h"
@@ -61,6 +64,14 @@ class GridSelectionTest : public ::testing::Test {
         return qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
     }
     bool holds(int column, int row) { return kit.grid(beam_grid)->holds_data(column, row); }
+    // The cells of the filled block (columns and rows 1 to 4) that hold nothing, sorted.
+    std::vector<std::pair<int, int>> empty() {
+        std::vector<std::pair<int, int>> cells;
+        for (int column = 1; column <= 4; ++column)
+            for (int row = 1; row <= 4; ++row)
+                if (!holds(column, row)) cells.push_back({column, row});
+        return cells;
+    }
     // The note of a refusal at its field, nullptr when none is shown.
     QLabel* shown_note() const {
         auto* note = window.findChild<QLabel*>(QString::fromLatin1(refusal_note_name));
@@ -182,6 +193,77 @@ TEST_F(GridSelectionTest, EmptyingCellsIsAnAcceptedEntryToo) {
     EXPECT_FALSE(holds(4, 4));
     EXPECT_EQ(shown_note(), nullptr);
     EXPECT_EQ(window.statusBar()->currentMessage(), "");
+}
+
+// With the cell's editor open, Delete and Backspace take one character out of the text being
+// typed, as in any text field: the cell is not emptied, and the grid gets the mended text
+// when the edit ends.
+TEST_F(GridSelectionTest, DeleteOrBackspaceInsideAnOpenEditorTakesOneCharacter) {
+    struct Case {
+        Qt::Key cursor_to;  // where the cursor goes before the key
+        Qt::Key key;
+        int column, row;
+        const char* left;  // in the editor after the key
+    };
+    // Column 1 and 3 hold integers, shown as typed: 21 and 33.
+    for (const Case& c : {Case{Qt::Key_Home, Qt::Key_Delete, 1, 2, "1"},
+                          Case{Qt::Key_End, Qt::Key_Backspace, 3, 3, "3"}}) {
+        SCOPED_TRACE(c.left);
+        click(c.column, c.row);
+        QTest::keyClick(view, Qt::Key_F2);
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClick(editor(), c.cursor_to);
+        QTest::keyClick(editor(), c.key);
+        ASSERT_NE(editor(), nullptr) << "the key closed the editor";
+        EXPECT_EQ(editor()->text(), c.left);
+        EXPECT_EQ(empty(), Cells{});  // nothing emptied while the edit is open
+        end_edit(Qt::Key_Return);
+        EXPECT_EQ(kit.grid(beam_grid)->get_integer(c.column, c.row), std::stoi(c.left));
+    }
+    // The same in an editor that typing opened.
+    click(4, 4);
+    type("250");
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    QTest::keyClick(editor(), Qt::Key_Left);
+    QTest::keyClick(editor(), Qt::Key_Delete);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "2");
+    // Nothing after the cursor: the key takes nothing, and the cell is not emptied either.
+    QTest::keyClick(editor(), Qt::Key_Delete);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "2");
+    end_edit(Qt::Key_Return);
+    EXPECT_EQ(kit.grid(beam_grid)->get_integer(4, 4), 2);
+    EXPECT_EQ(empty(), Cells{});
+}
+
+// A Ctrl-click on the only selected cell leaves no cell selected, while that cell stays the
+// current one (it keeps the focus frame): Delete and Backspace empty it, as they empty the
+// cell the user is on. Where a selection is left, they empty the selection, not the current
+// cell.
+TEST_F(GridSelectionTest, DeleteAfterACtrlClickThatDeselectsAllEmptiesTheCurrentCell) {
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        SCOPED_TRACE(key);
+        const int row = key == Qt::Key_Delete ? 3 : 4;
+        click(2, row);
+        click(2, row, Qt::ControlModifier);
+        ASSERT_EQ(selected(), Cells{});
+        ASSERT_EQ(view->currentIndex(), cell(2, row));
+        QTest::keyClick(view, key);
+        EXPECT_FALSE(holds(2, row));
+        EXPECT_FALSE(editing());
+    }
+    EXPECT_EQ(empty(), (Cells{{2, 3}, {2, 4}}));
+
+    // Ctrl-click adds a cell and a second one takes it away again, yet it stays current.
+    click(1, 1);
+    click(3, 2, Qt::ControlModifier);
+    EXPECT_EQ(selected(), (Cells{{1, 1}, {3, 2}}));
+    click(3, 2, Qt::ControlModifier);
+    ASSERT_EQ(selected(), (Cells{{1, 1}}));
+    ASSERT_EQ(view->currentIndex(), cell(3, 2));
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(empty(), (Cells{{1, 1}, {2, 3}, {2, 4}}));
 }
 
 }  // namespace
