@@ -52,13 +52,18 @@ mode_t kept_mode(const struct stat& original, const struct stat& replacement) {
     return mode;
 }
 
-// The original's access control list, when it names more than owner, group and others.
-// Without it, the mask of the list (which the group bits show) would be given to the owning
-// group, and the users and groups named in the list would lose their access.
+// The original's access control list. Without it, the mask of the list (which the group
+// bits show) would be given to the owning group, and the users and groups named in the list
+// would lose their access. A list that names nobody is no more than the permission bits,
+// given after it; it is set only to take away a list that the replacement inherited from
+// its directory's default list, whose entries the bits would open otherwise.
 bool give_access_list_of(int descriptor, const fs::path& original) {
     const AccessList list{::acl_get_file(original.c_str(), ACL_TYPE_ACCESS)};
     if (list.get() == nullptr) return lists_unsupported(errno);
-    if (::acl_equiv_mode(list.get(), nullptr) == 0) return true;  // the bits say it all
+    if (::acl_equiv_mode(list.get(), nullptr) == 0) {
+        const int inherited = ::acl_extended_fd(descriptor);
+        if (inherited == 0 || (inherited < 0 && lists_unsupported(errno))) return true;
+    }
     return ::acl_set_fd(descriptor, list.get()) == 0;
 }
 

@@ -683,8 +683,10 @@ struct AccessListCase {
     gid_t group_before;
     mode_t special_bits;
     const char* list;
+    const char* directory_defaults;  // the directory's default list; "": none
     uid_t owner_after;
     gid_t group_after;
+    int opens_by_stranger_after;  // the stranger's opens (read, write) of the saved file
 };
 
 void PrintTo(const AccessListCase& c, std::ostream* out) {
@@ -700,6 +702,9 @@ TEST_P(AccessLists, AreKeptAndReachNobodyBeforeTheFileIsComplete) {
     const AccessListCase& c = GetParam();
     fs::create_directory(dir_ / "shared");
     ASSERT_EQ(::chmod((dir_ / "shared").c_str(), 0777), 0);
+    if (*c.directory_defaults != '\0') {
+        ASSERT_TRUE(set_acl(dir_ / "shared", c.directory_defaults, ACL_TYPE_DEFAULT));
+    }
     const fs::path path = dir_ / "shared" / "model.inp";
     std::ofstream(path) << "the previous model";
     ASSERT_EQ(::chown(path.c_str(), c.owner_before, c.group_before), 0);
@@ -723,7 +728,7 @@ TEST_P(AccessLists, AreKeptAndReachNobodyBeforeTheFileIsComplete) {
     EXPECT_EQ(after.st_gid, c.group_after);
     EXPECT_TRUE(is_model(path));
     if (c.saved_by == 0) {
-        EXPECT_EQ(opens_by_stranger(path), 1);  // reads, as before
+        EXPECT_EQ(opens_by_stranger(path), c.opens_by_stranger_after);
     }
 }
 
@@ -731,14 +736,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AccessLists,
     ::testing::Values(
         AccessListCase{"NamedUsersForTheSuperuser", 0, owner, shared, 0,
-                       "u::rw-,u:4322:rw-,u:4323:r--,g::---,m::rw-,o::---", owner, shared},
+                       "u::rw-,u:4322:rw-,u:4323:r--,g::---,m::rw-,o::---", "", owner, shared, 1},
         AccessListCase{"NamedGroupsWithSetGroupId", 0, owner, shared, 02000,
-                       "u::rw-,u:4323:r--,g::r--,g:5434:rw-,m::rw-,o::---", owner, shared},
+                       "u::rw-,u:4323:r--,g::r--,g:5434:rw-,m::rw-,o::---", "", owner, shared, 1},
         // The mask takes away what a named entry would give.
         AccessListCase{"ANarrowMask", 0, owner, shared, 0,
-                       "u::rw-,u:4323:rwx,g::---,g:5434:rw-,m::r--,o::---", owner, shared},
+                       "u::rw-,u:4323:rwx,g::---,g:5434:rw-,m::r--,o::---", "", owner, shared, 1},
+        // The temporary file inherits the directory's default list; the saved file must not
+        // keep it: the stranger named there had no access to the file.
+        AccessListCase{"NoListInADirectoryWithADefaultList", 0, owner, shared, 0,
+                       "u::rw-,g::r--,o::---", "u::rwx,u:4323:rw-,g::r-x,m::rwx,o::---", owner,
+                       shared, 0},
         AccessListCase{"AUserWhoseAccessIsInTheList", saver, owner, foreign, 0,
-                       "u::rw-,u:4322:rw-,u:4323:r--,g::---,m::rw-,o::---", saver, own_group}),
+                       "u::rw-,u:4322:rw-,u:4323:r--,g::---,m::rw-,o::---", "", saver, own_group,
+                       0}),
     [](const ::testing::TestParamInfo<AccessListCase>& info) { return info.param.name; });
 
 // A new file in a directory with a default access control list gets the list a file created
