@@ -2,8 +2,8 @@
 # Sourced by the scripts; run as root (or with sudo available) on Debian 12.
 
 tarnovel_packages=(cmake ninja-build g++ pkg-config libgtest-dev libeigen3-dev
-    libopenblas-serial-dev qt6-base-dev qt6-svg-dev libgl-dev libspectra-dev libbenchmark-dev
-    poppler-utils desktop-file-utils fonts-dejavu-core fonts-dejavu-extra)
+    libopenblas-serial-dev libacl1-dev qt6-base-dev qt6-svg-dev libgl-dev libspectra-dev
+    libbenchmark-dev poppler-utils desktop-file-utils fonts-dejavu-core fonts-dejavu-extra)
 
 install_dependencies() {
     local missing=()

@@ -1,8 +1,10 @@
 #include "model/io/replacing_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -11,39 +13,13 @@
 #include <string>
 #include <system_error>
 
+#include "model/io/file_access.h"
+#include "model/io/followed_links.h"
+
 namespace tarnovel {
 namespace {
 
 namespace fs = std::filesystem;
-
-// How many symbolic links in a row are followed, as the system follows them (SYMLOOP_MAX
-// where it is given; 40 on Linux).
-constexpr int max_links = 40;
-
-// The file the name stands for: symbolic links are followed to the end of their chain, so
-// that every link survives and the file at its end is the one replaced, or created where
-// the last link points when that file does not exist yet. Nothing for a chain that loops
-// or is longer than the system follows.
-std::optional<fs::path> resolved_target(const fs::path& target) {
-    fs::path path = target;
-    for (int links = 0; links <= max_links; ++links) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-        const fs::path next = fs::read_symlink(path, error);
-        if (error) return std::nullopt;
-        if (next.is_absolute()) {
-            path = next;
-            continue;
-        }
-        // A relative link is read from the directory that holds it, wherever the links of
-        // that directory's own path lead.
-        const fs::path directory =
-            fs::canonical(path.has_parent_path() ? path.parent_path() : fs::path("."), error);
-        if (error) return std::nullopt;
-        path = directory / next;
-    }
-    return std::nullopt;
-}
 
 // Whether the user may change `path`: the system's answer (access), and, because the
 // superuser passes every access test, the permission bits as well: a file or directory
@@ -90,51 +66,46 @@ fs::path temporary_name(const fs::path& target, const fs::path& directory, std::
     return target.parent_path() / (name + ending);
 }
 
-// Opens a new file of a name no other file has ("x": fails rather than reuse one).
+// Opens a new file of a name no other file has (O_EXCL: fails rather than reuse a name, and
+// never follows a link planted under it), with access for its owner alone: nobody else can
+// open it while it is being written, whatever the umask and the target's bits.
 std::FILE* create_unique(const fs::path& target, fs::path& temporary) {
     std::mt19937_64 random(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const fs::path directory = directory_of(target);
     for (int attempt = 0; attempt < 32; ++attempt) {
         const fs::path candidate = temporary_name(target, directory, random() % 1000000000u);
-        if (std::FILE* file = std::fopen(candidate.c_str(), "wbx")) {
-            temporary = candidate;
-            return file;
+        const int descriptor =
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0) {
+            if (errno == EEXIST) continue;
+            return nullptr;  // not a name clash: give up
         }
-        std::error_code error;
-        if (!fs::exists(candidate, error)) return nullptr;  // not a name clash: give up
+        temporary = candidate;
+        if (std::FILE* file = ::fdopen(descriptor, "wb")) return file;
+        ::close(descriptor);
+        return nullptr;
     }
     return nullptr;
 }
 
-// The replacement keeps what the user had: the owner and the group where the system lets
-// this user give them (any owner for the superuser, a group the user belongs to for
-// others; the group alone when the owner cannot be kept), then the permission bits, which
-// a change of owner may have cleared in part.
-void keep_owner_and_mode(std::FILE* file, const fs::path& target) {
-    struct stat info {};
-    if (::stat(target.c_str(), &info) != 0) return;
+// The access the replacement gets, once complete: that of the file it replaces, or that of a
+// new file where there is none yet.
+bool give_access(std::FILE* file, const fs::path& target) {
     const int descriptor = ::fileno(file);
-    if (::fchown(descriptor, info.st_uid, info.st_gid) != 0 &&
-        ::fchown(descriptor, static_cast<uid_t>(-1), info.st_gid) != 0) {
-        // Neither: the file belongs to the user, with the user's group, as a new file would.
-    }
-    if (::fchmod(descriptor, info.st_mode & 07777) != 0) {
-        // The bits of a new file stay; the file is still the user's to change.
-    }
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0) return give_access_of(descriptor, target);
+    return errno == ENOENT && give_new_file_access(descriptor, directory_of(target));
 }
 
 }  // namespace
 
 ReplacingFile::ReplacingFile(const fs::path& target) {
-    const std::optional<fs::path> resolved = resolved_target(target);
+    const std::optional<fs::path> resolved = followed_links(target);
     if (!resolved) return;
     target_ = *resolved;
     if (!writable_target(target_)) return;
     file_ = create_unique(target_, temporary_);
-    if (file_ == nullptr) return;
-    std::error_code error;
-    if (fs::exists(target_, error)) keep_owner_and_mode(file_, target_);
 }
 
 ReplacingFile::~ReplacingFile() {
@@ -164,7 +135,8 @@ bool ReplacingFile::commit() {
         discard();
         return false;
     }
-    const bool closed = std::fflush(file_) == 0 && !std::ferror(file_);
+    const bool closed =
+        std::fflush(file_) == 0 && !std::ferror(file_) && give_access(file_, target_);
     const bool really_closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (!closed || !really_closed) {
