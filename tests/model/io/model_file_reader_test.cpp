@@ -287,6 +287,31 @@ TEST_F(ModelFileReader, QuotedNamesAndNamesCutTo15) {
     EXPECT_EQ(text_cell(section_table, 2, 2), "ABCDEFGHIJKLMNO");
 }
 
+// A name longer than 15 bytes is cut between whole characters, bare or quoted; a name that
+// a file holds within its 15 bytes reads as it always has, even one that earlier versions
+// cut inside a character.
+TEST_F(ModelFileReader, NamesAreCutBetweenWholeCharacters) {
+    const struct {
+        const char* in_file;
+        const char* name;
+    } cases[] = {
+        {"ABCDEFGHIJKLMN\xC3\x84\xC3\x96", "ABCDEFGHIJKLMN"},
+        {"'ABCDEFGHIJKL \xE2\x82\xAC'", "ABCDEFGHIJKL"},
+        {"'ABCDEFGHIJK \xE2\x82\xAC'", "ABCDEFGHIJK \xE2\x82\xAC"},
+        {"\"\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\xA9\"",
+         "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"},
+        {"ABCDEFGHIJKLMN\xC3", "ABCDEFGHIJKLMN\xC3"},  // as written by earlier versions
+    };
+    for (const auto& c : cases) {
+        std::string text = data_file("two_beams_v120.inp");
+        text.replace(text.find("HEA200         "), 15, c.in_file);
+        next_action();
+        ASSERT_TRUE(open_text(text)) << c.in_file;
+        EXPECT_EQ(text_cell(section_table, 2, 2), format_text_field(c.name, 15)) << c.in_file;
+        EXPECT_EQ(model.n_sections, 2);
+    }
+}
+
 TEST_F(ModelFileReader, AsterisksInAFieldEndTheReadingAtThatRecord) {
     std::string text = data_file("two_beams_v120.inp");
     const std::size_t at = text.find("  3  0  1  1  1  0  0  0");
