@@ -112,8 +112,8 @@ void Grid::put_text(int column, int row, const std::string& text) {
         return;
     }
     const int limit = spec_->columns[column - 1].text_length;
-    std::string kept =
-        limit > 0 && static_cast<int>(text.size()) > limit ? text.substr(0, limit) : text;
+    std::string kept(limit > 0 ? whole_characters(text, static_cast<std::size_t>(limit))
+                               : std::string_view(text));
     c = Cell{!is_blank_text(kept), 0, 0.0, std::move(kept)};
 }
 
@@ -167,8 +167,9 @@ std::string Grid::shown_text(int column, int row) const {
 }
 
 std::string Grid::get_text(int column, int row, int length) const {
-    std::string text = shown_text(column, row);
-    text.resize(std::max(length, 0), ' ');
+    const std::size_t n = static_cast<std::size_t>(std::max(length, 0));
+    std::string text(whole_characters(shown_text(column, row), n));
+    text.resize(n, ' ');
     return text;
 }
 

@@ -32,7 +32,8 @@ class Grid {
     void put_text(int column, int row, const std::string& text);
     int get_integer(int column, int row) const;
     double get_double(int column, int row) const;
-    // The cell's text, blank-padded or cut to exactly `length` bytes.
+    // The cell's text, blank-padded or cut to exactly `length` bytes; a cut leaves out a
+    // character it would split, and the padding fills its place.
     std::string get_text(int column, int row, int length) const;
     // The text the cell shows: numbers in the column's display format, "" when empty.
     std::string shown_text(int column, int row) const;

@@ -309,6 +309,20 @@ TEST_F(GridTest, TextEditsAreCutToTheColumnsLength) {
     EXPECT_EQ(grid.get_text(3, 1, 16), "A very long sec ");
 }
 
+// A name of more than 15 bytes was cut inside a UTF-8 character, and the lone first byte
+// of "\xC3\x84" was kept and shown. The cell now keeps whole characters, and a text read
+// from it to a length is cut between them and padded to that length.
+TEST_F(GridTest, TextsAreCutBetweenWholeCharacters) {
+    EXPECT_TRUE(grid.edit(3, 1, "ABCDEFGHIJKLMN\xC3\x84X"));
+    EXPECT_EQ(grid.shown_text(3, 1), "ABCDEFGHIJKLMN");
+    grid.put_text(3, 1, "IPE 300 \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC");
+    EXPECT_EQ(grid.shown_text(3, 1), "IPE 300 \xE2\x82\xAC\xE2\x82\xAC");
+    EXPECT_EQ(grid.get_text(3, 1, 12), "IPE 300 \xE2\x82\xAC ");
+    EXPECT_EQ(grid.get_text(3, 1, 15), "IPE 300 \xE2\x82\xAC\xE2\x82\xAC ");
+    grid.put_text(3, 1, "ABCDEFGHIJKLM\xC3\x84");  // 15 bytes: kept whole
+    EXPECT_EQ(grid.get_text(3, 1, 15), "ABCDEFGHIJKLM\xC3\x84");
+}
+
 // The program's own check sees every number a user types, after the column's own checks,
 // and its words are kept for the refusal; what the program puts is never checked.
 TEST_F(GridTest, TheProgramsCheckRefusesTypedNumbersWithItsWords) {

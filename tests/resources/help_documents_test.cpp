@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -119,6 +120,15 @@ class MessageCollector : public KitTest {
             model_file_io(kit, tables, model, file_mode_read, context);
             take_boxes();
         }
+        // A block with more records than its table has rows.
+        std::ifstream in(data + "/model_files/no_beams.inp", std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        std::string beams = "*BEAMS\r\n  21\r\n";
+        for (int i = 1; i <= 21; ++i) beams += std::to_string(i) + " 1000.0 1 1\r\n";
+        text.replace(text.find("*BEAMS\r\n   0\r\n"), 14, beams);
+        std::istringstream long_block(text);
+        read_model_file(kit, tables, model, long_block, "long.inp");
+        take_boxes();
         read_section_database(kit, tables, model, fs::path(data) / "no_such_folder");
         take_boxes();
         clear_tables();

@@ -1,10 +1,11 @@
 // A saved model file read back: the same eight tables as the program held when it wrote
 // it, each number to the decimals of its field, empty cells as the values the file gives
 // them, and the Beams, Materials and Sections numbered 1..n as every read leaves them.
-// A number too wide for its field, or a name that free-format reading cannot give back
-// (one with blanks, or commas or slashes inside; names that begin like a quoted text, a
-// separator or a repeat count are written quoted and do come back), need not survive; the
-// file must then still read without harm.
+// Every name comes back, without the blanks around it: one that free-format reading would
+// not give back bare (a blank, tab, comma or slash inside, or a beginning like a quoted
+// text, a separator or a repeat count) is written quoted. Only a line feed inside a name,
+// which a file cannot hold, and a number too wide for its field need not survive; the file
+// must then still read without harm.
 #pragma once
 
 #include <cmath>
@@ -46,11 +47,7 @@ inline bool fits(const Field& field, double value) {
 }
 
 inline bool plain_name(const std::string& name) {
-    for (char c : name) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u <= 32 || u >= 127 || std::string(",/").find(c) != std::string::npos) return false;
-    }
-    return true;
+    return name.find('\n') == std::string::npos;
 }
 
 inline std::string stripped(const std::string& text) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 
 #include "model/io/model_file_io.h"
+#include "model/io/model_file_layout.h"
 #include "resources/resource_ids.h"
 #include "support/kit_fixture.h"
 #include "support/program_fixture.h"
@@ -43,7 +46,7 @@ class CellChecksTest : public SolveTestOn<KitTest> {
     // The box that Save shows for the tables as they are, "" when it writes the file.
     std::string save_box() {
         fill_model_arrays(kit, tables, model, fill_mode_draw);
-        presenter.clear_records();
+        next_action();
         ModelFileContext context;
         context.save_file_name = (dir_ / "beam.inp").string();
         context.largest_element_eps = [this] { return max_element_eps(kit, model); };
@@ -52,7 +55,7 @@ class CellChecksTest : public SolveTestOn<KitTest> {
     }
     // The last box that Solve shows, "" when the results were shown.
     std::string solve_box() {
-        presenter.clear_records();
+        next_action();
         view.shown.reset();
         if (solve()) return "";
         return presenter.boxes.empty() ? "<no box>" : presenter.boxes.back().text;
@@ -60,6 +63,12 @@ class CellChecksTest : public SolveTestOn<KitTest> {
 
     fs::path dir_;
 };
+
+std::string number_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
 
 struct Refused {
     const TableInfo* table;
@@ -88,10 +97,21 @@ TEST_F(CellChecksTest, ATypedValueIsRefusedInTheWordsOfTheBoxItWouldBring) {
         {&beam_table, 2, 2, "1e-300", 1e-300, false},
         {&material_table, 3, 1, "-0.9996", -0.9996, false},
         {&beam_load_table, 3, 1, "0.004", 0.004, false},
+        // Changed by the file by more than one part in a thousand: qx and qz show 3 decimals
+        // and keep 2, Cwarp shows general form and keeps 3.
+        {&beam_load_table, 3, 1, "0.005", 0.005, false},
+        {&beam_load_table, 3, 1, "0.015", 0.015, false},
+        {&beam_load_table, 3, 1, "0.125", 0.125, false},
+        {&beam_load_table, 2, 1, "-0.125", -0.125, false},
+        {&beam_load_table, 4, 1, "0.35", 0.35, false},
+        {&node_spring_table, 7, 1, "0.0015", 0.0015, false},
+        {&material_table, 3, 1, "0.3005", 0.3005, false},
+        {&section_table, 6, 1, "7.15", 7.15, false},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(std::string(c.table->entity) + " " + c.typed);
         if (c.table == &beam_spring_table) put_row(beam_spring_table, 1, {1, 0, 0, 0, 0, 0, 0});
+        if (c.table == &node_spring_table) put_row(node_spring_table, 1, {1, 0, 0, 0, 0, 0, 0});
         if (c.table == &node_load_table) put_row(node_load_table, 1, {2, 0, 0, 0, 0});
         kit::Grid& grid = grid_of(*c.table);
         const double before = grid.get_double(c.column, c.row);
@@ -107,7 +127,9 @@ TEST_F(CellChecksTest, ATypedValueIsRefusedInTheWordsOfTheBoxItWouldBring) {
             grid.put_double(c.column, c.row, c.value);
         EXPECT_EQ(c.at_solve ? solve_box() : save_box(), words);
         grid.put_double(c.column, c.row, before);
-        if (c.table == &beam_spring_table || c.table == &node_load_table) grid.clear();
+        if (c.table == &beam_spring_table || c.table == &node_load_table ||
+            c.table == &node_spring_table)
+            grid.clear();
     }
     // Mended, the model solves and saves without a box.
     EXPECT_EQ(solve_box(), "");
@@ -120,12 +142,23 @@ TEST_F(CellChecksTest, SoundValuesAndValuesThatFitAreTaken) {
         int column;
         const char* typed;
     } cases[] = {
-        {&beam_table, 2, "0.1"},       {&beam_table, 2, "99999999.9"},
+        {&beam_table, 2, "0.1"},
+        {&beam_table, 2, "99999999.9"},
         {&beam_table, 2, "-"},  // not a number: the column's own refusal, no words
-        {&material_table, 3, "-0.99"}, {&material_table, 3, "0.5"},
-        {&material_table, 4, "-235"},  {&section_table, 9, "0"},
-        {&section_table, 3, "9999.9"}, {&beam_load_table, 4, "-999.9"},
-        {&support_table, 2, "-9"},     {&node_spring_table, 4, "-9999999.999"},
+        {&material_table, 3, "-0.99"},
+        {&material_table, 3, "0.5"},
+        {&material_table, 4, "-235"},
+        {&section_table, 9, "0"},
+        {&section_table, 3, "9999.9"},
+        {&beam_load_table, 4, "-999.9"},
+        {&support_table, 2, "-9"},
+        {&node_spring_table, 4, "-9999999.999"},
+        // Ordinary loads, and values the file keeps within one part in a thousand.
+        {&beam_load_table, 3, "12.5"},
+        {&beam_load_table, 3, "0.35"},
+        {&beam_load_table, 2, "12.345"},
+        {&node_spring_table, 7, "1234.5678"},
+        {&section_table, 6, "7.1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table->entity) + " " + c.typed);
@@ -134,6 +167,35 @@ TEST_F(CellChecksTest, SoundValuesAndValuesThatFitAreTaken) {
         EXPECT_EQ(grid.edit(c.column, 3, c.typed), number);
         EXPECT_EQ(grid.refusal(), "");
     }
+}
+
+// Every fixed-point field of the file, typed at a precision it does not keep: the cell
+// refuses in the words of the box Save shows for the same value; at one it keeps (within
+// one part in a thousand), the cell takes it.
+TEST_F(CellChecksTest, EveryFieldOfTheFileRefusesWhatSaveWouldChange) {
+    for (const model_file::Block& block : model_file::blocks)
+        for (const model_file::Field& field : block.fields) {
+            if (field.form != model_file::Form::fixed) continue;
+            const TableInfo& table = *block.table;
+            SCOPED_TRACE(std::string(block.keyword) + " column " + std::to_string(field.column));
+            const double step = std::pow(10.0, -field.decimals);
+            kit::Grid& grid = grid_of(table);
+            // A row that Save writes, after those in use, where sorting leaves it.
+            const int row = table_row_count(tables, table) + 1;
+            grid.put_integer(1, row, 99);
+            EXPECT_FALSE(grid.edit(field.column, row, number_text(100.6 * step)));
+            const std::string words = grid.refusal();
+            EXPECT_NE(words.find("Value changed by the model file: "), std::string::npos);
+            EXPECT_FALSE(grid.holds_data(field.column, row));
+            grid.put_double(field.column, row, 100.6 * step);
+            EXPECT_EQ(save_box(), words);
+            grid.clear_cell(field.column, row);
+            EXPECT_TRUE(grid.edit(field.column, row, number_text(1000.4 * step)));
+            EXPECT_EQ(grid.refusal(), "");
+            grid.clear_cell(field.column, row);
+            grid.clear_cell(1, row);
+        }
+    EXPECT_EQ(save_box(), "");
 }
 
 // The program's start gives the tables their checks.

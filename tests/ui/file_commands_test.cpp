@@ -1,6 +1,7 @@
 // Open, Save and Save As: the file dialogs, the status bar and which file is written.
 #include "ui/file_commands.h"
 
+#include <fstream>
 #include <limits>
 
 #include "model/fill_model_arrays.h"
@@ -418,6 +419,32 @@ TEST_F(FileCommandsTest, SaveAfterAnIncompleteOpenAsksAndLeavesTheFileUntilNamed
     EXPECT_EQ(presenter.file_requests[3].title, "Select File To Load");
     EXPECT_EQ(box_captions(), (std::vector<std::string>{"Error", "Error"}));  // the Opens' boxes
     EXPECT_NE(file_text(broken).find("*BEAMS\r\n   2\r\n"), std::string::npos);
+}
+
+// A file of 22 beams opened as complete with the first 20, and Save wrote those over it. The
+// Open now ends at that block with its box, and Save asks, leaving the file until named.
+TEST_F(FileCommandsTest, AFileWithMoreBeamsThanTheTableOpensIncompleteAndSaveAsks) {
+    const fs::path long_file = copy_model("single_span_udl.inp", "long.inp");
+    std::string text = file_text(long_file);
+    std::string beams = "*BEAMS\r\n  22\r\n";
+    for (int i = 1; i <= 22; ++i) beams += std::to_string(i) + " 1000.0 1 1\r\n";
+    text.replace(text.find("*BEAMS\r\n"),
+                 std::string("*BEAMS\r\n   1\r\n  1     6000.0   1   1\r\n").size(), beams);
+    std::ofstream(long_file, std::ios::binary | std::ios::trunc) << text;
+    open_model(long_file);
+    expect_beam_rows(20);
+    presenter.answer_next_file_dialog(std::nullopt);
+    command(command_save);
+    EXPECT_EQ(run(), 0);
+    // The Open's box first; the drawing then finds the beams' section missing.
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Error block *BEAMS has more records than its table's 20 rows in file:\r" +
+                  long_file.string());
+    ASSERT_EQ(presenter.file_requests.size(), 2u);
+    EXPECT_EQ(presenter.file_requests[1].title, "Select File To Save");
+    EXPECT_EQ(presenter.file_requests[1].initial_name, long_file.string());
+    EXPECT_EQ(file_text(long_file), text);
 }
 
 // A complete Open after an incomplete one makes its file the Save target as before.

@@ -14,6 +14,8 @@ namespace {
 
 using namespace model_file;
 
+constexpr double relative_change_kept = 1e-3;
+
 const Field* field_of(const TableInfo& table, int column) {
     for (const Block& block : blocks)
         if (block.table->grid == table.grid)
@@ -51,6 +53,13 @@ double read_back(const std::string& text) {
     return std::strtod(text.c_str(), nullptr);
 }
 
+// The cells show more decimals than some fields keep (qz: 3 shown, 2 kept): a load of
+// 0.015 kN/m written as 0.01 would open as two thirds of itself. A value the field changes
+// by more than one part in a thousand is no longer the value the user gave.
+bool changed_by_rounding(double value, double back) {
+    return std::fabs(back - value) > relative_change_kept * std::fabs(value);
+}
+
 std::string what_the_field_keeps(const Field& field, const std::string& text) {
     const std::string decimals =
         std::to_string(field.decimals) + (field.decimals == 1 ? " decimal" : " decimals");
@@ -82,6 +91,9 @@ std::string changed_in_file_text(const TableInfo& table, int column, int row, do
         !meaningless_value_text(table, column, row, back).empty())
         return "Value changed by the model file: " + cell_place(table, column, row) +
                what_the_field_keeps(*field, text) + ", which Solve refuses";
+    if (changed_by_rounding(value, back))
+        return "Value changed by the model file: " + cell_place(table, column, row) +
+               what_the_field_keeps(*field, text);
     return {};
 }
 

@@ -1,6 +1,6 @@
 // The widths of the model file's fields bound the values it can hold: a value wider than its
 // field would be written as asterisks, and the file could not be opened again; a value that
-// its decimals round into another meaning would open as another model. Such a value is
+// its decimals round to another value would open as another model. Such a value is
 // refused before anything is written, and when it is typed into its cell.
 #pragma once
 
@@ -17,12 +17,14 @@ namespace tarnovel {
 // to 999999999.99"); "" when it fits (also for a column the file does not store as a number).
 std::string too_wide_for_file_text(const TableInfo& table, int column, int row, double value);
 
-// Why the field would write `value` as a value of another meaning, in words that name the
-// table, the row, the column and what the field keeps ("Value lost in the model file: Loads
-// EL, row 1, column qz [kN/m] - the field keeps 2 decimals and would hold 0.00"): a value
-// other than zero that its decimals round to zero, or one that Solve takes that they round
-// to one Solve refuses as meaningless (a Poisson ratio of -0.9996 written as -1.000). ""
-// when the file keeps the value's meaning, and for a value too wide (its own words above).
+// Why the field would write `value` as another value, in words that name the table, the
+// row, the column and what the field keeps ("Value lost in the model file: Loads EL, row 1,
+// column qz [kN/m] - the field keeps 2 decimals and would hold 0.00"): a value other than
+// zero that its decimals round to zero; one that Solve takes that they round to one Solve
+// refuses as meaningless (a Poisson ratio of -0.9996 written as -1.000, "..., which Solve
+// refuses"); or one that they change by more than one part in a thousand ("Value changed
+// by the model file: ... would hold 0.01" for qz = 0.015). "" when the file keeps the
+// value, and for a value too wide (its own words above).
 std::string changed_in_file_text(const TableInfo& table, int column, int row, double value);
 
 // Why the cell's value cannot be saved as it stands: too wide for its field, or changed in

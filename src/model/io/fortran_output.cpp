@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kit/text.h"
+
 namespace tarnovel {
 namespace {
 
@@ -74,8 +76,9 @@ std::string format_exponent_field(double value, int width, int digits) {
 }
 
 std::string format_text_field(std::string_view text, int width) {
-    std::string field(text.substr(0, width > 0 ? width : 0));
-    field.resize(width > 0 ? width : 0, ' ');
+    const std::size_t n = width > 0 ? static_cast<std::size_t>(width) : 0;
+    std::string field(kit::whole_characters(text, n));
+    field.resize(n, ' ');
     return field;
 }
 

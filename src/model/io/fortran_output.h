@@ -18,7 +18,8 @@ std::string format_fixed_field(double value, int width, int decimals);
 // (0.123+100). NaN and the infinities as for Fw.d.
 std::string format_exponent_field(double value, int width, int digits);
 
-// Aw: the text cut to its first `width` characters or padded with blanks on the right.
+// Aw: the text cut to at most `width` bytes between whole UTF-8 characters, then padded
+// with blanks on the right to `width`.
 std::string format_text_field(std::string_view text, int width);
 
 }  // namespace tarnovel

@@ -1,5 +1,6 @@
 #include "model/io/list_directed.h"
 
+#include "kit/text.h"
 #include "model/io/fortran_input.h"
 
 namespace tarnovel {
@@ -164,7 +165,7 @@ bool ListReader::assign(const Value& value, ListItem& item) const {
                 return false;
             break;
         case ListItemKind::text:
-            item.text = value.text.substr(0, text_length_);
+            item.text = std::string(kit::whole_characters(value.text, text_length_));
             break;
     }
     item.given = true;

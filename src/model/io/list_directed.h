@@ -31,7 +31,8 @@ enum class ListStatus {
 };
 
 // Reads one record that begins at the current position into `items` (their kinds set by
-// the caller); texts are cut to `text_length` characters, not padded. Afterwards the input
+// the caller); texts are cut to at most `text_length` bytes between whole characters, not
+// padded. Afterwards the input
 // stands at the start of the line that follows the record's last line.
 ListStatus read_list(TextInput& in, std::span<ListItem> items, std::size_t text_length);
 

@@ -3,10 +3,10 @@
 namespace tarnovel {
 namespace {
 
-void file_box(kit::UserPort& user, const char* text, std::string_view file_name,
+void file_box(kit::UserPort& user, const std::string& text, std::string_view file_name,
               const char* caption) {
     user.message_box(kit::Buttons::ok, kit::Icon::exclamation, 1,
-                     std::string(text) + '\r' + trimmed_file_name(file_name), caption);
+                     text + '\r' + trimmed_file_name(file_name), caption);
 }
 
 }  // namespace
@@ -27,6 +27,14 @@ void msg_previous_version(kit::UserPort& user, std::string_view file_name) {
 
 void msg_obsolete_file(kit::UserPort& user, std::string_view file_name) {
     file_box(user, "Error Obsolete Data file:", file_name, "Error");
+}
+
+void msg_too_many_records(kit::UserPort& user, std::string_view keyword, int rows,
+                          std::string_view file_name) {
+    file_box(user,
+             "Error block " + std::string(keyword) + " has more records than its table's " +
+                 std::to_string(rows) + " rows in file:",
+             file_name, "Error");
 }
 
 }  // namespace tarnovel

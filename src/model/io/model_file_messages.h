@@ -18,5 +18,9 @@ void msg_file_error(kit::UserPort& user, std::string_view file_name);
 void msg_previous_version(kit::UserPort& user, std::string_view file_name);
 // "Error Obsolete Data file:", caption "Error".
 void msg_obsolete_file(kit::UserPort& user, std::string_view file_name);
+// A block with more records than its table has rows ("Error block *BEAMS has more records
+// than its table's 20 rows in file:"), caption "Error".
+void msg_too_many_records(kit::UserPort& user, std::string_view keyword, int rows,
+                          std::string_view file_name);
 
 }  // namespace tarnovel

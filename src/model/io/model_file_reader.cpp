@@ -108,8 +108,7 @@ bool ModelFileReader::read_count(const Block& block, int& count) {
     count = model_.*(block.table->count);
     std::string field;
     if (in_.read_line(field, count_read_width) && !parse_integer_field(field, count)) return false;
-    // Rows beyond the table are read and dropped; the count never claims more rows than
-    // the table has, nor fewer than none.
+    // The count never claims more rows than the table has, nor fewer than none.
     model_.*(block.table->count) = std::clamp(count, 0, block.table->rows);
     return true;
 }
@@ -165,8 +164,15 @@ bool ModelFileReader::read_block(const Block& block) {
     int count = 0;
     if (!read_count(block, count)) return fail();
     tables_.clear(*block.table);
-    for (int row = 1; row <= count; ++row)
+    const int rows = block.table->rows;
+    for (int row = 1; row <= std::min(count, rows); ++row)
         if (!read_record(block, row)) return fail();
+    // The records beyond the table's rows would be lost unseen, and a Save would then write
+    // the shortened model over the file: the reading ends here, with what fits on screen.
+    if (count > rows) {
+        msg_too_many_records(user_, block.keyword, rows, file_name_);
+        return false;
+    }
     return !block.eps_line_follows || read_eps_t();
 }
 

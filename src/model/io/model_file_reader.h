@@ -15,6 +15,8 @@ namespace tarnovel {
 // Reads the file from `in`. A failure shows its box (with file_name) and stops: the tables
 // of the blocks read so far hold their records as read, each count read from the file is
 // kept (within 0 and the table's row capacity), and the model arrays are not refilled.
+// A block with more records than its table has rows is such a failure, after the records
+// that fit.
 // After a complete read, fill_model_arrays in fill_mode_read. True when complete.
 // eps_t_limit_read, when given, receives the file's eps_T limit as soon as it has been read,
 // but only a value from 0.01 to 1.1, the range the "maximum eps_T" field takes.

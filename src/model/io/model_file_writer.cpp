@@ -1,6 +1,9 @@
 #include "model/io/model_file_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -8,7 +11,9 @@
 #include "model/fortran_format.h"
 #include "model/input_tables.h"
 #include "model/io/fortran_output.h"
+#include "model/io/list_directed.h"
 #include "model/io/model_file_layout.h"
+#include "model/io/text_input.h"
 #include "model/text_fields.h"
 
 namespace tarnovel {
@@ -16,34 +21,41 @@ namespace {
 
 using namespace model_file;
 
-// Whether the reader would take the name written bare for something else than its text: a
-// quoted text (that may run on to the end of the file), a separator or the end of the
-// record (a comma or a slash; a comma after the blank before it is taken for the separator,
-// and what follows is read as the name), or a repeat count k*.
-bool read_as_other_than_text(std::string_view name) {
-    if (name.empty()) return false;
-    if (std::string_view("'\",/").find(name.front()) != std::string_view::npos) return true;
-    std::size_t digits = 0;
-    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
-    return digits > 0 && digits < name.size() && name[digits] == '*';
+// What the reader gives back for a name field written bare, as the last value of its
+// record behind a number and its blank; nothing when it gives back no text at all.
+std::optional<std::string> read_back_bare(std::string_view field) {
+    std::istringstream record("0 " + std::string(field) + "\r\n");
+    TextInput in(record);
+    std::array<ListItem, 2> items;
+    items[0].kind = ListItemKind::real;
+    items[1].kind = ListItemKind::text;
+    if (read_list(in, items, field.size()) != ListStatus::ok || !items[1].given)
+        return std::nullopt;
+    return items[1].text;
 }
 
-// Names are written bare, so a name with a blank comes back as its first word. A name that
-// the reader would not take for text at all is written in apostrophes (a doubled one inside
-// stands for one): the file then opens again and gives the name back whole. Such a name is
-// the last value of its record, so a quoted form longer than the field harms no column.
+// The name without the blanks that pad it or stand before it: the reader skips blanks
+// before a value, and the table pads every name with them.
+std::string_view name_of(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// A name written bare comes back as what the reader makes of it: up to its first blank,
+// comma or slash, or as a quoted text or a repeat count k* when it begins like one. Such a
+// name is written in apostrophes (a doubled one inside stands for one), and the file then
+// gives it back whole. It is the last value of its record, so a quoted form longer than
+// the field harms no column.
 std::string section_name_field(InputTables tables, const TableInfo& table, const Field& field,
                                int row) {
     const std::string name = tables.get_text(table, field.column, row, field.width);
     if (trimmed_length(name) == 0) return format_text_field(blank_name, field.width);
-    // The reader skips the blanks before a value; so does the test for quoting. The name is
-    // not blank here, so first and last exist.
-    const std::string_view text(name);
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (!read_as_other_than_text(text.substr(first))) return format_text_field(name, field.width);
-    const std::size_t last = text.find_last_not_of(' ');
+    const std::string bare = format_text_field(name, field.width);
+    const std::string_view whole = name_of(name);
+    if (read_back_bare(bare) == whole) return bare;
     std::string quoted = "'";
-    for (char c : text.substr(first, last + 1 - first)) {
+    for (char c : whole) {
         if (c == '\'') quoted += c;
         quoted += c;
     }

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
+#include <vector>
 
+#include "model/io/fortran_output.h"
 #include "model/io/model_file_io.h"
+#include "model/io/model_file_layout.h"
 #include "model_file_fixture.h"
 
 namespace tarnovel::testing {
@@ -90,14 +95,19 @@ TEST(ChangedInFile, AValueTheFieldRoundsIntoAnotherMeaningIsNamedWithWhatTheFiel
         {&beam_table, 2, -0.04,
          "Value lost in the model file: Beams, row 4, column Length [mm] - the field keeps 1 "
          "decimal and would hold 0.0"},
-        {&beam_table, 2, 0.06, ""},  // 0.1
+        {&beam_table, 2, 0.06,
+         "Value changed by the model file: Beams, row 4, column Length [mm] - the field keeps 1 "
+         "decimal and would hold 0.1"},
+        {&beam_table, 2, 1000.04, ""},  // 1000.0, within one part in a thousand
         {&material_table, 2, 0.04,
          "Value lost in the model file: Materials, row 4, column E-Modul [MPa] - the field keeps 1 "
          "decimal and would hold 0.0"},
         {&beam_load_table, 3, 0.004,
          "Value lost in the model file: Loads EL, row 4, column qz [kN/m] - the field keeps 2 "
          "decimals and would hold 0.00"},
-        {&beam_load_table, 3, -0.006, ""},  // -0.01
+        {&beam_load_table, 3, -0.006,
+         "Value changed by the model file: Loads EL, row 4, column qz [kN/m] - the field keeps 2 "
+         "decimals and would hold -0.01"},
         {&node_spring_table, 7, 0.0004,
          "Value lost in the model file: Springs N, row 4, column Cwarp [kNm^3/rad] - the field "
          "keeps 3 decimals and would hold 0.000"},
@@ -131,6 +141,82 @@ TEST(ChangedInFile, AValueTheFieldRoundsIntoAnotherMeaningIsNamedWithWhatTheFiel
         EXPECT_EQ(file_field_text(*c.table, c.column, 4, c.value),
                   too_wide.empty() ? expected : too_wide);
     }
+}
+
+// The cells show more decimals than the file keeps (qx and qz: 3 shown, 2 kept): qz = 0.005
+// was saved as 0.01 (LT halved), 0.015 as 0.01, 0.125 as 0.12. Ordinary loads stay.
+TEST(ChangedInFile, ALoadTheFieldChangesByMoreThanOnePartInAThousandIsNamed) {
+    const struct {
+        int column;
+        double value;
+        const char* holds;  // what the field would hold; "" when the value is kept
+    } cases[] = {
+        {3, 0.005, "0.01"},   {3, 0.015, "0.01"}, {3, 0.125, "0.12"},
+        {2, -0.125, "-0.12"}, {2, 1.006, "1.01"}, {3, 12.5, ""},
+        {3, 0.35, ""},        {2, -8.5, ""},      {3, 12.345, ""},  // 12.35: 4 parts in 10000
+        {3, 4.999, ""},                                             // 5.00: 2 parts in 10000
+        {3, 0.0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string column = c.column == 2 ? "qx" : "qz";
+        const std::string expected =
+            *c.holds == '\0'
+                ? ""
+                : "Value changed by the model file: Loads EL, row 1, column " + column +
+                      " [kN/m] - the field keeps 2 decimals and would hold " + c.holds;
+        EXPECT_EQ(changed_in_file_text(beam_load_table, c.column, 1, c.value), expected);
+        EXPECT_EQ(file_field_text(beam_load_table, c.column, 1, c.value), expected);
+    }
+}
+
+// Values at the precision of each fixed-point field of the layout, for every such field.
+struct PrecisionCase {
+    double steps;  // the value in steps of the field's last decimal
+    bool kept;
+};
+
+// In steps of the field's last decimal: multiples are written as they are; a fraction of a
+// step d changes a value of v steps by d / v, more than one part in a thousand for 0.4 of a
+// step below 400 steps and not above.
+const PrecisionCase precision_cases[] = {
+    {7.0, true},    {-7.0, true},    {125.0, true},  {1000.4, true}, {-1000.4, true},
+    {499.6, true},  {600.4, true},   {2.0001, true}, {1.5, false},   {-2.5, false},
+    {100.6, false}, {-100.4, false}, {12.25, false}, {0.6, false},   {300.6, false},
+};
+
+// The words the field gives for a value it changes; they end in what the file would hold.
+std::string changed_words(const TableInfo& table, const model_file::Field& field, int row,
+                          double value) {
+    std::string text = format_fixed_field(value, field.width, field.decimals);
+    text.erase(0, text.find_first_not_of(' '));
+    return "Value changed by the model file: " + cell_place(table, field.column, row) +
+           " - the field keeps " + std::to_string(field.decimals) +
+           (field.decimals == 1 ? " decimal" : " decimals") + " and would hold " + text;
+}
+
+TEST(ChangedInFile, EveryFixedFieldKeepsWhatItChangesByAtMostOnePartInAThousand) {
+    int fields = 0;
+    for (const model_file::Block& block : model_file::blocks)
+        for (const model_file::Field& field : block.fields) {
+            if (field.form != model_file::Form::fixed) continue;
+            ++fields;
+            const double step = std::pow(10.0, -field.decimals);
+            for (const PrecisionCase& c : precision_cases) {
+                const double value = c.steps * step;
+                SCOPED_TRACE(std::string(block.keyword) + " column " +
+                             std::to_string(field.column) + " value " + std::to_string(value));
+                const std::string words =
+                    changed_in_file_text(*block.table, field.column, 2, value);
+                if (c.kept) {
+                    EXPECT_EQ(words, "");
+                } else {
+                    EXPECT_EQ(words, changed_words(*block.table, field, 2, value));
+                }
+                EXPECT_EQ(file_field_text(*block.table, field.column, 2, value), words);
+            }
+        }
+    EXPECT_EQ(fields, 30);
 }
 
 class SaveOfTooWideValues : public ModelFileTest {
@@ -242,6 +328,56 @@ TEST_F(SaveOfTooWideValues, RowsThatAreNotWrittenAreNotJudged) {
     EXPECT_FALSE(model_fits_file(user, tables));
     ASSERT_EQ(user.boxes.size(), 1u);
     EXPECT_NE(user.boxes[0].text.find("Beams, row 6, column Section No."), std::string::npos);
+}
+
+// At Save, every fixed-point field of the layout: a value the field would change by more
+// than one part in a thousand stops the save with the words of its cell and leaves the file
+// byte for byte; a value it keeps is written and opens again within one part in a thousand.
+TEST_F(SaveOfTooWideValues, EveryFieldAtItsPrecisionIsRefusedOrKeptAsItsCellIs) {
+    put_simple_model();
+    for (const TableInfo* table :
+         {&node_spring_table, &beam_spring_table, &node_load_table, &beam_load_table})
+        put_row(*table, 1, std::vector<double>(table->columns, 1.0));
+    fill_model_arrays(user, tables, model, fill_mode_draw);
+    ASSERT_TRUE(model_file_io(user, tables, model, file_mode_write, context_));
+    const std::string before = file_text();
+    std::string last_written = before;
+    for (const model_file::Block& block : model_file::blocks)
+        for (const model_file::Field& field : block.fields) {
+            if (field.form != model_file::Form::fixed) continue;
+            const TableInfo& table = *block.table;
+            const double old_value = real_cell(table, field.column, 1);
+            const double step = std::pow(10.0, -field.decimals);
+            for (const PrecisionCase& c : precision_cases) {
+                const double value = c.steps * step;
+                SCOPED_TRACE(std::string(block.keyword) + " column " +
+                             std::to_string(field.column) + " value " + std::to_string(value));
+                tables.put_double(table, field.column, 1, value);
+                next_action();
+                const bool written = model_file_io(user, tables, model, file_mode_write, context_);
+                EXPECT_EQ(written, c.kept);
+                if (!c.kept) {
+                    ASSERT_EQ(user.boxes.size(), 1u);
+                    EXPECT_EQ(user.boxes[0].text, changed_words(table, field, 1, value));
+                    EXPECT_EQ(user.boxes[0].caption, "Error");
+                    EXPECT_EQ(file_text(), last_written);
+                    EXPECT_EQ(files_in_dir(), 1);
+                } else {
+                    last_written = file_text();
+                    StandaloneTables other;
+                    Model opened;
+                    std::istringstream in(last_written);
+                    ASSERT_TRUE(read_model_file(user, other.tables(), opened, in, "beam.inp"));
+                    const double back = other.tables().get_double(table, field.column, 1);
+                    EXPECT_LE(std::fabs(back - value), 1e-3 * std::fabs(value)) << back;
+                }
+            }
+            tables.put_double(table, field.column, 1, old_value);
+        }
+    // Put back, the model saves to the file it was.
+    next_action();
+    EXPECT_TRUE(model_file_io(user, tables, model, file_mode_write, context_));
+    EXPECT_EQ(file_text(), before);
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ TEST(TextField, CutsOrPadsOnTheRight) {
     EXPECT_EQ(format_text_field("HEB1000x415abcdefgh", 15), "HEB1000x415abcd");
     EXPECT_EQ(format_text_field("", 4), "    ");
     EXPECT_EQ(format_text_field("  a", 5), "  a  ");
+    // A character that the cut would split is left out whole, and blanks take its place.
+    EXPECT_EQ(format_text_field("ABCDEFGHIJKLMN\xC3\x84", 15), "ABCDEFGHIJKLMN ");
+    EXPECT_EQ(format_text_field("ABCDEFGHIJKL\xE2\x82\xAC", 14), "ABCDEFGHIJKL  ");
 }
 
 }  // namespace

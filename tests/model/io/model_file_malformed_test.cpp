@@ -73,14 +73,20 @@ TEST_F(MalformedModelFile, CountsBeyondTheTables) {
     }
 }
 
-TEST_F(MalformedModelFile, ManyRecordsOfAHugeCountEndAtTheEndOfTheFile) {
+// A huge count ends the reading after the records that fit the table, with the box of a
+// block longer than its table: the rest of the file is not read.
+TEST_F(MalformedModelFile, ManyRecordsOfAHugeCountEndAfterTheTableIsFull) {
     std::string file = data_file("no_beams.inp");
     std::string beams = "*BEAMS\r\n99999\r\n";
     for (int i = 1; i <= 5000; ++i) beams += "1 1000.0 1 1\r\n";
     file.replace(file.find("*BEAMS\r\n   0\r\n"), 14, beams);
     EXPECT_FALSE(open_text(file));
     EXPECT_EQ(rows_in_use(beam_table), 20);
-    expect_error_box_last();
+    EXPECT_EQ(
+        box_texts(),
+        std::vector<std::string>{
+            "Error block *BEAMS has more records than its table's 20 rows in file:\rmodel.inp"});
+    expect_counts_within_tables();
 }
 
 TEST_F(MalformedModelFile, ARecordOfAThousandValues) {

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "model/io/fortran_output.h"
+#include "model/io/model_file_layout.h"
 #include "model_file_fixture.h"
 #include "resources/resource_ids.h"
 
@@ -286,6 +287,31 @@ TEST_F(ModelFileReader, QuotedNamesAndNamesCutTo15) {
     EXPECT_EQ(text_cell(section_table, 2, 2), "ABCDEFGHIJKLMNO");
 }
 
+// A name longer than 15 bytes is cut between whole characters, bare or quoted; a name that
+// a file holds within its 15 bytes reads as it always has, even one that earlier versions
+// cut inside a character.
+TEST_F(ModelFileReader, NamesAreCutBetweenWholeCharacters) {
+    const struct {
+        const char* in_file;
+        const char* name;
+    } cases[] = {
+        {"ABCDEFGHIJKLMN\xC3\x84\xC3\x96", "ABCDEFGHIJKLMN"},
+        {"'ABCDEFGHIJKL \xE2\x82\xAC'", "ABCDEFGHIJKL"},
+        {"'ABCDEFGHIJK \xE2\x82\xAC'", "ABCDEFGHIJK \xE2\x82\xAC"},
+        {"\"\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\xA9\"",
+         "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"},
+        {"ABCDEFGHIJKLMN\xC3", "ABCDEFGHIJKLMN\xC3"},  // as written by earlier versions
+    };
+    for (const auto& c : cases) {
+        std::string text = data_file("two_beams_v120.inp");
+        text.replace(text.find("HEA200         "), 15, c.in_file);
+        next_action();
+        ASSERT_TRUE(open_text(text)) << c.in_file;
+        EXPECT_EQ(text_cell(section_table, 2, 2), format_text_field(c.name, 15)) << c.in_file;
+        EXPECT_EQ(model.n_sections, 2);
+    }
+}
+
 TEST_F(ModelFileReader, AsterisksInAFieldEndTheReadingAtThatRecord) {
     std::string text = data_file("two_beams_v120.inp");
     const std::size_t at = text.find("  3  0  1  1  1  0  0  0");
@@ -333,17 +359,70 @@ TEST_F(ModelFileReader, CompleteReadSortsAndRenumbers) {
     EXPECT_EQ(int_cell(support_table, 1, 3), 7);
 }
 
-TEST_F(ModelFileReader, RecordsBeyondTheRowCapacityAreReadAndDropped) {
-    std::string text = data_file("no_beams.inp");
-    std::string beams = "*BEAMS\r\n  25\r\n";
-    for (int i = 1; i <= 25; ++i) beams += std::to_string(i) + " 1000.0 1 1\r\n";
-    const std::string empty_block = "*BEAMS\r\n   0\r\n";
-    text.replace(text.find(empty_block), empty_block.size(), beams);
-    ASSERT_TRUE(open_text(text));
-    EXPECT_EQ(model.n_beams, 20);
-    EXPECT_EQ(rows_in_use(beam_table), 20);
-    EXPECT_EQ(model.eps_t_limit, -1.0);  // the value after the 25th record
-    EXPECT_EQ(rows_in_use(section_table), 0);
+// A record of row i of a block's table, with values a complete read takes without a box.
+std::string record_of_block(const model_file::Block& block, int i) {
+    const std::string n = std::to_string(i);
+    const std::string_view k = block.keyword;
+    if (k == "*BEAMS") return n + " 1000.0 1 1";
+    if (k == "*SECTIONS") return n + " 150.0 10.7 278.6 7.1 150.0 10.7 15.0 IPE300";
+    if (k == "*MATERIALS") return n + " 210000.0 0.3 235.0";
+    if (k == "*SUPPORTS") return n + " 1 1 1 1 0 0 0";
+    if (k == "*NODAL_LOADS") return n + " 0.0 1.0 0.0 0.0";
+    if (k == "*BEAMLOADS") return n + " 0.0 1.0 0.0";
+    return n + " 1.0 0.0 0.0 0.0 0.0 0.0";  // the springs
+}
+
+// A file whose block `long_block` holds `records` records and every other block one.
+std::string file_with_records(const model_file::Block& long_block, int records) {
+    std::string text = "TARNOVEL\r\nVersion  1.20\r\n21/06/2014 \r\n*\r\n";
+    for (const model_file::Block& block : model_file::blocks) {
+        const int n = &block == &long_block ? records : 1;
+        text += std::string(block.keyword) + "\r\n" + std::to_string(n) + "\r\n";
+        for (int i = 1; i <= n; ++i) text += record_of_block(block, i) + "\r\n";
+        if (block.eps_line_follows) text += " 0.500E+00\r\n";
+    }
+    return text;
+}
+
+// 22 beams or 24 beam loads in a file: the rows beyond the table (20 rows, 21 for the
+// tables indexed by point) were dropped without a word, the Open counted as complete, and
+// Save wrote the shortened model over the file. Such a block now ends the reading with a
+// box that names it and the table's size, the rows that fit on screen.
+TEST_F(ModelFileReader, ABlockLongerThanItsTableEndsTheReadingWithItsBox) {
+    for (const model_file::Block& block : model_file::blocks) {
+        const TableInfo& table = *block.table;
+        for (int records : {table.rows, table.rows + 1, table.rows + 4}) {
+            SCOPED_TRACE(std::string(block.keyword) + " " + std::to_string(records));
+            next_action();
+            const bool complete = open_text(file_with_records(block, records));
+            EXPECT_EQ(rows_in_use(table), table.rows);
+            EXPECT_EQ(int_cell(table, 1, table.rows), table.rows);  // the last row that fits
+            if (records == table.rows) {
+                EXPECT_TRUE(complete);
+                EXPECT_TRUE(user.boxes.empty());
+                EXPECT_EQ(model.n_beams, block.table == &beam_table ? 20 : 1);
+                continue;
+            }
+            EXPECT_FALSE(complete);
+            ASSERT_EQ(user.boxes.size(), 1u);
+            EXPECT_EQ(user.boxes[0].text, "Error block " + std::string(block.keyword) +
+                                              " has more records than its table's " +
+                                              std::to_string(table.rows) +
+                                              " rows in file:\rmodel.inp");
+            EXPECT_EQ(user.boxes[0].caption, "Error");
+            EXPECT_EQ(model.*(table.count), table.rows);
+            // The blocks before it are read, the ones after it not; nothing is refilled.
+            bool before = true;
+            for (const model_file::Block& other : model_file::blocks) {
+                if (&other == &block) {
+                    before = false;
+                    continue;
+                }
+                EXPECT_EQ(rows_in_use(*other.table), before ? 1 : 0) << other.keyword;
+            }
+            EXPECT_EQ(model.beam_lengths(1), 0.0);
+        }
+    }
 }
 
 TEST_F(ModelFileReader, FileEndingEarly) {

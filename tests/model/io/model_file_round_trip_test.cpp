@@ -166,24 +166,47 @@ TEST_F(ModelFileRoundTrip, SectionNames) {
     const struct {
         const char* typed;
         const char* read;
-    } cases[] = {{"", "NoName"},
-                 {"   ", "NoName"},
-                 {"IPE300", "IPE300"},
-                 {"  IPE300", "IPE300"},
-                 {"HE 200 A", "HE"},
-                 {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},
-                 {"NoName", "NoName"},
-                 // Names the reader would take for a quoted text or a repeat count.
-                 {"\"HEA 200", "\"HEA 200"},
-                 {"'IPE", "'IPE"},
-                 {" 'a'b'", "'a'b'"},
-                 {"0*x", "0*x"},
-                 {"3*IPE 300", "3*IPE 300"},
-                 {"'ABCDEFGHIJKLMN", "'ABCDEFGHIJKLMN"},
-                 {",\"HEA 200", ",\"HEA 200"},
-                 {"/IPE", "/IPE"},
-                 {"IPE'300", "IPE'300"},
-                 {"12", "12"}};
+    } cases[] = {
+        {"", "NoName"},
+        {"   ", "NoName"},
+        {"IPE300", "IPE300"},
+        {"  IPE300", "IPE300"},
+        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},
+        // Blanks, tabs, commas and slashes inside: written quoted, read whole.
+        {"HE 200 A", "HE 200 A"},
+        {"IPE 300 mod", "IPE 300 mod"},
+        {"  IPE 300 mod  ", "IPE 300 mod"},
+        {"a,b", "a,b"},
+        {"x/y", "x/y"},
+        {"IPE 300/mod,2", "IPE 300/mod,2"},
+        {"HE\t200", "HE\t200"},
+        {"it's a 'b'", "it's a 'b'"},
+        {"\"HE 200\"", "\"HE 200\""},
+        {"ABCDEFG IJKLMNOPQ", "ABCDEFG IJKLMNO"},
+        // Multi-byte characters, whole up to the 15th byte and cut before one
+        // that would reach beyond it.
+        {"\xC3\x84 \xC3\xA9", "\xC3\x84 \xC3\xA9"},
+        {"ABCDEFGHIJKLM\xC3\x84", "ABCDEFGHIJKLM\xC3\x84"},
+        {"ABCDEFGHIJKLMN\xC3\x84", "ABCDEFGHIJKLMN"},
+        {"ABCDEFGHIJKL\xE2\x82\xAC", "ABCDEFGHIJKL\xE2\x82\xAC"},
+        {"ABCDEFGHIJKLM\xE2\x82\xAC", "ABCDEFGHIJKLM"},
+        {"ABCDEFGHIJKLMN\xE2\x82\xAC", "ABCDEFGHIJKLMN"},
+        {"ABCDEFGHIJKL\xF0\x9F\x98\x80", "ABCDEFGHIJKL"},
+        {"\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\xA9",
+         "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"},
+        {"IPE 300 \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "IPE 300 \xE2\x82\xAC\xE2\x82\xAC"},
+        {"NoName", "NoName"},
+        // Names the reader would take for a quoted text or a repeat count.
+        {"\"HEA 200", "\"HEA 200"},
+        {"'IPE", "'IPE"},
+        {" 'a'b'", "'a'b'"},
+        {"0*x", "0*x"},
+        {"3*IPE 300", "3*IPE 300"},
+        {"'ABCDEFGHIJKLMN", "'ABCDEFGHIJKLMN"},
+        {",\"HEA 200", ",\"HEA 200"},
+        {"/IPE", "/IPE"},
+        {"IPE'300", "IPE'300"},
+        {"12", "12"}};
     for (const auto& c : cases) {
         new_model(tables, model);
         put_simple_model();

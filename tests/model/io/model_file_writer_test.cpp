@@ -133,25 +133,48 @@ TEST_F(ModelFileWriter, BlankAndLongNames) {
     put_name(3, "  IPE200");
     const std::vector<std::string> lines = lines_of(write_to_string());
     EXPECT_EQ(lines.at(9).substr(53), "NoName         ");
-    EXPECT_EQ(lines.at(10).substr(53), "HE 200 A       ");
+    EXPECT_EQ(lines.at(10).substr(53), "'HE 200 A'     ");
     EXPECT_EQ(lines.at(11).substr(53), "  IPE200       ");
 }
 
-// A name that begins like a quoted text, a separator or a repeat count goes in apostrophes; the
-// field grows where the quoted name needs more than its 15 characters.
-TEST_F(ModelFileWriter, NamesTheReaderWouldNotTakeForTextAreQuoted) {
-    const char* names[] = {"\"HEA 200", "it's", "'ABCDEFGHIJKLMN", "2*IPE", "IPE'300", ",x"};
-    for (int row = 1; row <= 6; ++row) {
+// A name that the reader would not give back whole when written bare goes in apostrophes:
+// one that begins like a quoted text, a separator or a repeat count, and one with a blank,
+// tab, comma or slash inside ("IPE 300 mod" came back as "IPE"). The field grows where the
+// quoted name needs more than its 15 characters. Every other name is written bare, as
+// before.
+TEST_F(ModelFileWriter, NamesTheReaderWouldNotGiveBackWholeAreQuoted) {
+    const struct {
+        const char* name;
+        const char* field;
+    } cases[] = {
+        {"\"HEA 200", "'\"HEA 200'     "},
+        {"it's", "it's           "},
+        {"'ABCDEFGHIJKLMN", "'''ABCDEFGHIJKLMN'"},
+        {"2*IPE", "'2*IPE'        "},
+        {"IPE'300", "IPE'300        "},
+        {",x", "',x'           "},
+        {"IPE 300 mod", "'IPE 300 mod'  "},
+        {"  IPE 300 mod", "'IPE 300 mod'  "},
+        {"a,b", "'a,b'          "},
+        {"x/y", "'x/y'          "},
+        {"HE\t200", "'HE\t200'       "},
+        {"it's a b", "'it''s a b'    "},
+        {"ABCDEFG IJKLMNO", "'ABCDEFG IJKLMNO'"},
+        {"\xC3\x84 \xC3\xA9", "'\xC3\x84 \xC3\xA9'        "},
+        {"\xC3\x84\xC3\xA9", "\xC3\x84\xC3\xA9           "},
+        {"IPE-300_mod.2", "IPE-300_mod.2  "},
+        {"3", "3              "},
+        {"*", "*              "},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        ++row;
         put_row(section_table, row, {double(row), nan, 100, 8, 200, 6, 100, 8, 0});
-        put_name(row, names[row - 1]);
+        put_name(row, c.name);
     }
     const std::vector<std::string> lines = lines_of(write_to_string());
-    EXPECT_EQ(lines.at(9).substr(53), "'\"HEA 200'     ");
-    EXPECT_EQ(lines.at(10).substr(53), "it's           ");
-    EXPECT_EQ(lines.at(11).substr(53), "'''ABCDEFGHIJKLMN'");
-    EXPECT_EQ(lines.at(12).substr(53), "'2*IPE'        ");
-    EXPECT_EQ(lines.at(13).substr(53), "IPE'300        ");
-    EXPECT_EQ(lines.at(14).substr(53), "',x'           ");
+    row = 0;
+    for (const auto& c : cases) EXPECT_EQ(lines.at(9 + row++).substr(53), c.field) << c.name;
 }
 
 TEST_F(ModelFileWriter, TooWideValuesAreAsterisksToTheWriterAloneSaveRefusesThemFirst) {

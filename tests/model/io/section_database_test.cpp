@@ -165,6 +165,20 @@ TEST_F(SectionDatabase, CountsAndBrokenLayouts) {
     }
 }
 
+// A name of more than 15 bytes, in the database and typed into the cell, is cut between
+// whole characters in both: the two still match, and the box names no broken character.
+TEST_F(SectionDatabase, LongNamesOfMultiByteCharactersMatchByTheirWholeCharacters) {
+    put_section(1, "PROFIL \xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6");  // 17 bytes
+    put_section(2, "PROFIL \xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xBC");  // cut as the first
+    put_section(3, "OTHERPROFIL_ \xE2\x82\xAC\xE2\x82\xAC");
+    read(
+        "title\n1\n'PROFIL \xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6' 150 10.7 278.6 7.1 150 "
+        "10.7 15\n");
+    EXPECT_EQ(dimensions(1), ipe300);
+    EXPECT_EQ(dimensions(2), ipe300);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{not_found("OTHERPROFIL_")});
+}
+
 TEST_F(SectionDatabase, ASlashLeavesTheDimensionsItOmitsAsTheyWere) {
     put_section(1, "SHORT");
     put_row(section_table, 1, {1, nan, 1, 1, 1, 1, 1, 1, 1});
