@@ -17,6 +17,14 @@ std::string extension_of(const std::string& pattern) {
     return ext;
 }
 
+// Whether the file name holds a dot; one that does gets no extension, as the Qt dialog
+// gives its default suffix. The dialog asks about the name with that suffix, so a rule of
+// its own here would write a file the dialog did not ask about (".model" became
+// ".model.inp").
+bool has_dot(const std::filesystem::path& path) {
+    return path.filename().string().find('.') != std::string::npos;
+}
+
 }  // namespace
 
 std::vector<FileFilter> parse_file_filters(const std::string& list) {
@@ -41,9 +49,10 @@ bool Kit::select_file(const std::string& filter_list, int flags, std::string& na
         last_file_answer_ = 0;
         return false;
     }
+    // The name is taken as the dialog gave it, blanks included: a save dialog asks about
+    // that very file before it is replaced, so the file written must be that one.
     std::filesystem::path path(*chosen);
-    if ((flags & file_add_extension) && !path.filename().has_extension() &&
-        !request.filters.empty())
+    if ((flags & file_add_extension) && !has_dot(path) && !request.filters.empty())
         path += extension_of(request.filters.front().pattern);
     name = path.string();
     last_file_answer_ = 1;

@@ -175,6 +175,14 @@ TEST_F(WindowTest, FileDialogNameExtensionAndDirectory) {
         {43, (dir / "models/beam").string(), (dir / "models/beam.inp").string(), dir / "models"},
         {43, (dir / "b.txt").string(), (dir / "b.txt").string(), dir},
         {1, (dir / "models/c").string(), (dir / "models/c").string(), start},
+        // The name as the dialog gave it: the dialog asked about that file before replacing
+        // it. A trailing blank stays; a name with a dot gets no extension, as the Qt
+        // dialog gives none (".model" stayed ".model" there, and became ".model.inp" here).
+        {43, (dir / "keep.inp ").string(), (dir / "keep.inp ").string(), dir},
+        {43, (dir / "keep ").string(), (dir / "keep .inp").string(), dir},
+        {43, (dir / ".model").string(), (dir / ".model").string(), dir},
+        {43, (dir / "beam.").string(), (dir / "beam.").string(), dir},
+        {43, (dir / "models/v1.2").string(), (dir / "models/v1.2").string(), dir / "models"},
     };
     for (const Case& c : cases) {
         fs::current_path(start);

@@ -58,8 +58,10 @@ void set_up_file_dialog(QFileDialog& dialog, const FileRequest& request) {
         dialog.setDefaultSuffix(default_suffix(request.filters));
     if (!request.filters.empty()) dialog.setNameFilters(name_filters(request.filters));
     dialog.setDirectory(QDir::currentPath());
-    const QString initial = QString::fromStdString(request.initial_name).trimmed();
-    if (!initial.isEmpty()) dialog.selectFile(initial);
+    // The name offered is the file named before, blanks included: offered trimmed, "a.inp "
+    // would become "a.inp", and the question before replacing it would be about another file.
+    const QString initial = QString::fromStdString(request.initial_name);
+    if (!initial.trimmed().isEmpty()) dialog.selectFile(initial);
 }
 
 std::optional<std::string> run_file_dialog(const FileRequest& request, QWidget* parent) {

@@ -47,7 +47,6 @@ class ModelFileIo : public ModelFileTest {
         dir_ = fs::temp_directory_path() / ("tarnovel_io_test_" + std::to_string(random()));
         fs::create_directories(dir_);
         context_.today = [] { return midsummer_2014; };
-        context_.largest_element_eps = [this] { return max_element_eps(user, model); };
     }
     ~ModelFileIo() override {
         std::error_code error;
@@ -177,17 +176,27 @@ TEST_F(ModelFileIo, SaveWithABlankNameShowsTheBox) {
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Error when opening or reading file:\r"});
 }
 
-TEST_F(ModelFileIo, TrailingBlanksAreNoPartOfTheName) {
+// Save As "keep.inp " (a trailing blank): the file dialog asked about "keep.inp ", which did
+// not exist, and the blank was dropped here, so keep.inp was replaced without a question.
+// The name is the file's as the dialog gave it, blanks and all.
+TEST_F(ModelFileIo, TrailingBlanksArePartOfTheName) {
     put_drawn_model();
-    const fs::path path = dir_ / "beam.inp";
-    context_.save_file_name = path.string() + "     ";
-    model_file_io(user, tables, model, file_mode_write, context_);
-    EXPECT_TRUE(fs::exists(path));
-    context_.open_file_name = path.string() + "  ";
+    const fs::path keep = dir_ / "keep.inp";
+    make_file(keep, "keep");
+    const fs::path blank = dir_ / "keep.inp  ";
+    context_.save_file_name = blank.string();
+    EXPECT_TRUE(model_file_io(user, tables, model, file_mode_write, context_));
+    EXPECT_EQ(file_text(keep), "keep");
+    EXPECT_EQ(file_text(blank).substr(0, 10), "TARNOVEL\r\n");
+    context_.open_file_name = blank.string();
     new_model(tables, model);
-    model_file_io(user, tables, model, file_mode_read, context_);
+    EXPECT_TRUE(model_file_io(user, tables, model, file_mode_read, context_));
     EXPECT_TRUE(user.boxes.empty());
     EXPECT_EQ(model.n_beams, 1);
+    // The box names the file without the blanks that end it.
+    context_.open_file_name = (dir_ / "missing.inp ").string();
+    EXPECT_FALSE(model_file_io(user, tables, model, file_mode_read, context_));
+    EXPECT_EQ(box_texts(), std::vector<std::string>{error_box(dir_ / "missing.inp")});
 }
 
 TEST_F(ModelFileIo, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {

@@ -37,7 +37,6 @@ class ReplacingFileTest : public ModelFileTest {
         std::random_device random;
         dir_ = fs::temp_directory_path() / ("tarnovel_replace_test_" + std::to_string(random()));
         fs::create_directories(dir_);
-        context_.largest_element_eps = [this] { return max_element_eps(user, model); };
         put_simple_model();
         fill_model_arrays(user, tables, model, fill_mode_draw);
     }
