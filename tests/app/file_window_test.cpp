@@ -129,6 +129,20 @@ class FileWindowTest : public ::testing::Test {
         testing::put_table_row(tables, support_table, 2, {2, 0, 1, 1, 1, 0, 0, 0});
         testing::put_table_row(tables, beam_load_table, 1, {1, 0, 10, 0});
     }
+    // Cancel in the results dialog; without one (a solve that failed) the program ends, so
+    // that the moves still waiting fail the test instead of waiting for ever.
+    void close_results() {
+        kit::qt::DialogView* results = presenter.view(results_dialog_id);
+        auto* cancel =
+            results ? qobject_cast<QAbstractButton*>(results->field_widget(results_cancel_button))
+                    : nullptr;
+        if (cancel != nullptr) {
+            cancel->click();
+            return;
+        }
+        ADD_FAILURE() << "no results dialog";
+        presenter.main_window()->close();
+    }
     std::string line_edit_text(int dialog, int field) const {
         kit::qt::DialogView* view = presenter.view(dialog);
         auto* edit = view ? qobject_cast<QLineEdit*>(view->field_widget(field)) : nullptr;
@@ -240,15 +254,10 @@ TEST_F(FileWindowTest, AnOpenThatCannotReadItsFileKeepsTheWorkOnScreen) {
                          EXPECT_EQ(status(), "");
                          choose("Solve");  // the model typed is still there to solve
                      }});
-    moves.push_back(
-        {3, [&] {
-             ASSERT_NE(presenter.view(results_dialog_id), nullptr);
-             EXPECT_EQ(line_edit_text(results_dialog_id, field_max_eps), "0.100");
-             auto* cancel = qobject_cast<QAbstractButton*>(
-                 presenter.view(results_dialog_id)->field_widget(results_cancel_button));
-             ASSERT_NE(cancel, nullptr);
-             cancel->click();
-         }});
+    moves.push_back({3, [&] {
+                         EXPECT_EQ(line_edit_text(results_dialog_id, field_max_eps), "0.100");
+                         close_results();
+                     }});
     moves.push_back({4, [&] { presenter.main_window()->close(); }});
     EXPECT_EQ(run(std::move(moves)), 0);
     EXPECT_EQ(presenter.boxes.size(), 1u);
@@ -264,17 +273,13 @@ TEST_F(FileWindowTest, AtTheStartSolveMeshesWithTheLimitTheFieldShows) {
                          type_single_span();
                          choose("Solve");
                      }});
-    moves.push_back(
-        {2, [&] {
-             ASSERT_NE(presenter.view(results_dialog_id), nullptr);
-             EXPECT_EQ(line_edit_text(results_dialog_id, field_max_eps), "0.100");
-             const kit::Dialog* results = kit.dialog(results_dialog_id);
-             EXPECT_NEAR(results->field(field_mu_LT)->real, 2.2725, 5e-5);
-             auto* cancel = qobject_cast<QAbstractButton*>(
-                 presenter.view(results_dialog_id)->field_widget(results_cancel_button));
-             ASSERT_NE(cancel, nullptr);
-             cancel->click();
-         }});
+    moves.push_back({2, [&] {
+                         EXPECT_EQ(line_edit_text(results_dialog_id, field_max_eps), "0.100");
+                         if (const kit::Dialog* results = kit.dialog(results_dialog_id)) {
+                             EXPECT_NEAR(results->field(field_mu_LT)->real, 2.2725, 5e-5);
+                         }
+                         close_results();
+                     }});
     moves.push_back({3, [&] {
                          EXPECT_EQ(line_edit_text(system_view_dialog_id, eps_t_field), "0.100");
                          presenter.main_window()->close();
