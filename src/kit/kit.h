@@ -303,11 +303,15 @@ class Kit : public UserPort {
     void wait_hundredths(int hundredths) { presenter_->pause(*this, hundredths * 10); }
 
     // --- File dialogs and documents
-    // Shows the file dialog; after OK `name` holds the full path as the dialog gave it,
-    // blanks included, and true is returned; after Cancel `name` is unchanged. With
+    // Shows the file dialog; after OK `name` holds the full path and true is returned,
+    // after Cancel `name` is unchanged. Trailing blanks of the name are dropped, and with
     // file_add_extension a file name without a dot gets the first filter's extension, as the
-    // dialog gives its default suffix. With file_keep_directory the chosen file's
-    // directory becomes the current directory; without it the current one is restored.
+    // dialog gives its default suffix. A save dialog with file_confirm_overwrite asks before
+    // a file is replaced: the dialog about the name it gave, this routine about a name it
+    // changed (the question of the Qt dialog: "keep.inp already exists." and "Do you want
+    // to replace it?"); No shows the dialog again, offering the name. With file_keep_directory the
+    // chosen file's directory becomes the current directory; without it the current one is
+    // restored.
     bool select_file(const std::string& filter_list, int flags, std::string& name,
                      const std::string& title);
     // 1 when the last file dialog was closed with OK, else 0.

@@ -1,5 +1,5 @@
 // The model file and the eps_T limit in the program's Qt window: Save As through the real
-// file dialog writes the very file the dialog named and asks before replacing it; an Open of
+// file dialog asks about the very file it writes before replacing it; an Open of
 // a file that cannot be read keeps the work on screen and shows its box; a model typed
 // before any New, Open or Refresh is solved with the limit the field shows.
 // The whole program runs on the Qt backend; the user's moves come from a timer while the
@@ -152,7 +152,7 @@ class FileWindowTest : public ::testing::Test {
     // Runs the program, making each move in turn while it waits, and answering the modal
     // dialogs meanwhile: the file dialog gets the next typed name (Cancel when none is left,
     // or when it shows again after its question), a question before replacing a file is
-    // answered No, any other box OK.
+    // answered as `replace` says, any other box OK.
     int run(std::deque<Move> moves) {
         QTimer mover;
         QObject::connect(&mover, &QTimer::timeout, [&] {
@@ -176,7 +176,8 @@ class FileWindowTest : public ::testing::Test {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             const bool question = box->text().contains("already exists");
             if (question) questions.push_back(box->text().toStdString());
-            QAbstractButton* button = box->button(question ? QMessageBox::No : QMessageBox::Ok);
+            QAbstractButton* button = box->button(
+                question ? (replace ? QMessageBox::Yes : QMessageBox::No) : QMessageBox::Ok);
             if (button == nullptr) button = box->buttons().value(0);
             if (button != nullptr) button->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
@@ -199,7 +200,8 @@ class FileWindowTest : public ::testing::Test {
     kit::Kit kit{presenter};
     fs::path dir;
     std::deque<std::string> typed;       // names the user types into the next file dialogs
-    std::vector<std::string> questions;  // the file dialogs' questions before replacing a file
+    std::vector<std::string> questions;  // the questions before replacing a file
+    bool replace = false;                // their answer: Yes, or No
 
   private:
     fs::path previous_dir_;
@@ -207,27 +209,42 @@ class FileWindowTest : public ::testing::Test {
 };
 
 // Save As "keep.inp " (a trailing blank): the dialog asked nothing, since no such file
-// existed, and the program dropped the blank and replaced keep.inp. The file written is the
-// one the dialog named; naming keep.inp itself brings the question, and No keeps it.
-TEST_F(FileWindowTest, SaveAsWritesTheVeryFileTheDialogNamedAndAsksBeforeReplacingIt) {
+// existed, and the program dropped the blank and replaced keep.inp without a question. Now
+// the program asks about keep.inp, in the dialog's words, as the dialog does when keep.inp
+// itself is named; No keeps the file, Yes replaces it.
+TEST_F(FileWindowTest, SaveAsAsksAboutTheVeryFileItWrites) {
     std::ofstream(dir / "keep.inp", std::ios::binary) << "precious";
-    typed = {"keep.inp ", "keep.inp"};
+    const std::string question = "keep.inp already exists.\nDo you want to replace it?";
     std::deque<Move> moves;
     moves.push_back({0, [&] { accept_terms(); }});
-    moves.push_back({1, [&] { choose("Save As"); }});
-    moves.push_back({2, [&] {
-                         EXPECT_TRUE(questions.empty());
-                         EXPECT_EQ(text_of(dir / "keep.inp"), "precious");
-                         EXPECT_EQ(text_of(dir / "keep.inp ").substr(0, 10), "TARNOVEL\r\n");
-                         EXPECT_EQ(status(), "keep.inp");
+    moves.push_back({1, [&] {
+                         typed = {"keep.inp "};  // No, then Cancel in the dialog shown again
                          choose("Save As");
                      }});
-    moves.push_back({3, [&] { presenter.main_window()->close(); }});
+    moves.push_back({2, [&] {
+                         EXPECT_EQ(questions, std::vector<std::string>{question});
+                         EXPECT_EQ(text_of(dir / "keep.inp"), "precious");
+                         EXPECT_FALSE(fs::exists(dir / "keep.inp "));
+                         typed = {"keep.inp"};  // the dialog's own question, No, Cancel
+                         choose("Save As");
+                     }});
+    moves.push_back({3, [&] {
+                         EXPECT_EQ(questions, (std::vector<std::string>{question, question}));
+                         EXPECT_EQ(text_of(dir / "keep.inp"), "precious");
+                         typed = {"keep.inp "};
+                         replace = true;
+                         choose("Save As");
+                     }});
+    moves.push_back({4, [&] {
+                         EXPECT_EQ(questions.size(), 3u);
+                         EXPECT_EQ(text_of(dir / "keep.inp").substr(0, 10), "TARNOVEL\r\n");
+                         EXPECT_FALSE(fs::exists(dir / "keep.inp "));
+                         EXPECT_EQ(status(), "keep.inp");
+                         presenter.main_window()->close();
+                     }});
     EXPECT_EQ(run(std::move(moves)), 0);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "keep.inp already exists.\nDo you want to replace it?");
-    EXPECT_EQ(text_of(dir / "keep.inp"), "precious");
-    EXPECT_TRUE(presenter.boxes.empty());
+    // Two of the questions were the program's own, one the dialog's.
+    EXPECT_EQ(presenter.boxes.size(), 2u);
 }
 
 // An Open of a FIFO emptied the tables before it failed; the work on screen was lost (and a

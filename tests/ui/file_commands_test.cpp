@@ -414,20 +414,35 @@ TEST_F(FileCommandsTest, SaveAsOffersTheNameLastSavedAndTheStatusBarNamesIt) {
 }
 
 // Save As "keep.inp " (a trailing blank): the dialog asked about "keep.inp ", which did not
-// exist, and the program dropped the blank and replaced keep.inp without a question. The
-// file written is the very file the dialog named, and Save writes it again.
-TEST_F(FileCommandsTest, SaveAsWritesTheVeryFileNamedBlanksIncluded) {
+// exist, and the program dropped the blank and replaced keep.inp without a question. It asks
+// about keep.inp first; No writes nothing and shows the dialog again, Yes writes keep.inp.
+TEST_F(FileCommandsTest, SaveAsAsksAboutTheVeryFileItWrites) {
     std::ofstream(dir / "keep.inp", std::ios::binary) << "precious";
     presenter.answer_next_file_dialog(in_dir("keep.inp "));
+    presenter.answer_next_box(kit::Answer::no);
+    presenter.answer_next_file_dialog(std::nullopt);  // the dialog shown again: Cancel
+    command(command_save_as);
+    probe([&](kit::Kit&) {
+        EXPECT_EQ(file_text(dir / "keep.inp"), "precious");
+        EXPECT_EQ(presenter.boxes.size(), 1u);
+    });
+    expect_status("");
+    presenter.answer_next_file_dialog(in_dir("keep.inp "));
+    presenter.answer_next_box(kit::Answer::yes);
     command(command_save_as);
     expect_status("keep.inp");
-    probe([&](kit::Kit&) { fs::remove(dir / "keep.inp "); });
-    command(command_save);
+    probe([&](kit::Kit&) { fs::remove(dir / "keep.inp"); });
+    command(command_save);  // the same file, unasked
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(file_text(dir / "keep.inp"), "precious");
-    EXPECT_EQ(file_text(dir / "keep.inp ").substr(0, 10), "TARNOVEL\r\n");
-    EXPECT_EQ(presenter.file_requests.size(), 1u);  // Save asked nothing
-    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(file_text(dir / "keep.inp").substr(0, 10), "TARNOVEL\r\n");
+    EXPECT_FALSE(fs::exists(dir / "keep.inp "));
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    for (const kit::MessageBox& box : presenter.boxes) {
+        EXPECT_EQ(box.text, "keep.inp already exists.\nDo you want to replace it?");
+        EXPECT_EQ(box.caption, "Select File To Save");
+    }
+    ASSERT_EQ(presenter.file_requests.size(), 3u);  // Save As, again after No, Save As
+    EXPECT_EQ(presenter.file_requests[1].initial_name, in_dir("keep.inp"));
 }
 
 // Which file Save writes after each sequence of Open, New and Save As: the file last opened

@@ -14,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name of blanks only names no file; any other name is taken as it stands.
-std::string file_name_given(const std::string& name) {
-    return trimmed_file_name(name).empty() ? std::string() : name;
-}
-
 bool read_file(kit::UserPort& user, InputTables tables, Model& model, const std::string& name,
                const ModelFileContext& context) {
     // Only a regular file: a directory, a device or a pipe is no model file and might
@@ -56,9 +51,9 @@ bool write_file(kit::UserPort& user, InputTables tables, Model& model, const std
 bool model_file_io(kit::UserPort& user, InputTables tables, Model& model, int mode,
                    const ModelFileContext& context) {
     if (mode == file_mode_read)
-        return read_file(user, tables, model, file_name_given(context.open_file_name), context);
+        return read_file(user, tables, model, trimmed_file_name(context.open_file_name), context);
     if (mode == file_mode_write)
-        return write_file(user, tables, model, file_name_given(context.save_file_name), context);
+        return write_file(user, tables, model, trimmed_file_name(context.save_file_name), context);
     return false;
 }
 

@@ -23,9 +23,7 @@ enum FileMode {
 
 // What model_file_io takes from the program's settings.
 struct ModelFileContext {
-    // The names as the file dialog gave them, blanks included: the file written or read is
-    // the very file the dialog named (and asked about). A name of blanks only is no name.
-    std::string open_file_name;
+    std::string open_file_name;  // trailing blanks are not part of a name
     std::string save_file_name;
     std::string version_text = tarnovel::version_text;  // the version (4 characters), then its date
     std::function<LocalDate()> today = local_date_today;

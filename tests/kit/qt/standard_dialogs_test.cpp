@@ -188,9 +188,9 @@ TEST(FileDialogSetUp, FlagsChooseTheDialogsBehaviour) {
     }
 }
 
-// The name offered is the file named before, as it was named: offered without its trailing
-// blank, "keep.inp " became keep.inp, and a Return replaced keep.inp after a question about
-// a file the user had not saved to.
+// The name offered is the file named before, as it stands: offered without its blanks,
+// " keep.inp" became keep.inp, and a Return replaced keep.inp, a file the user had not named,
+// after a question that looked like one about the file opened.
 TEST(FileDialogSetUp, OffersTheInitialNameWithItsBlanks) {
     application();
     QTemporaryDir dir;
