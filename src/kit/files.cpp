@@ -18,9 +18,8 @@ std::string extension_of(const std::string& pattern) {
 }
 
 // Whether the file name holds a dot; one that does gets no extension, as the Qt dialog
-// gives its default suffix. The dialog asks about the name with that suffix, so a rule of
-// its own here would make a name the dialog did not ask about (".model" became
-// ".model.inp").
+// gives its default suffix. The dialog has asked about the name with that suffix; a rule of
+// its own here made another name of it (".model" became ".model.inp").
 bool has_dot(const std::filesystem::path& path) {
     return path.filename().string().find('.') != std::string::npos;
 }
