@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool save_writes = model_fits_file(kit, kit_input_tables(kit));
     StringLineSink sink;
     require(write_model_file(kit, kit_input_tables(kit), model, sink, "1.2020140621",
-                             LocalDate{2014, 6, 21}, [&] { return max_element_eps(kit, model); }));
+                             LocalDate{2014, 6, 21}));
     require(sink.text.rfind("TARNOVEL\r\n", 0) == 0);
 
     // Whatever was read, a file that Save lets through opens again to its end.

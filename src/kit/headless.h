@@ -46,7 +46,8 @@ class HeadlessPresenter : public Presenter {
     using Action = std::function<Event(Kit&)>;
     void push_action(Action action) { events_.push_back(std::move(action)); }
     // The answer of the next file dialog: a path for OK, nothing for Cancel. Unscripted file
-    // dialogs are cancelled.
+    // dialogs are cancelled. A path stands for a name the user has confirmed, the question
+    // before replacing a file included.
     void answer_next_file_dialog(std::optional<std::string> path) {
         file_answers_.push_back(std::move(path));
     }

@@ -157,7 +157,8 @@ class Presenter {
     // Serves window messages for the given time.
     virtual void pause(Kit& kit, int milliseconds) = 0;
     virtual ScreenSize screen_size() const = 0;
-    // The file dialog: the full path after OK, nothing after Cancel.
+    // The file dialog: the full path after OK, nothing after Cancel. A save dialog with
+    // file_confirm_overwrite has asked before a file of that very name is replaced.
     virtual std::optional<std::string> select_file(Kit& kit, const FileRequest& request) = 0;
     // Opens a document in the desktop's viewer for its kind and returns at once; false when
     // no viewer could be started for it.
@@ -303,8 +304,14 @@ class Kit : public UserPort {
 
     // --- File dialogs and documents
     // Shows the file dialog; after OK `name` holds the full path and true is returned,
-    // after Cancel `name` is unchanged. With file_keep_directory the chosen file's
-    // directory becomes the current directory; without it the current one is restored.
+    // after Cancel `name` is unchanged. Trailing blanks of the name are dropped, and with
+    // file_add_extension a file name without a dot gets the first filter's extension, as the
+    // dialog gives its default suffix. A save dialog with file_confirm_overwrite asks before
+    // a file is replaced: the dialog about the name it gave, this routine about a name it
+    // changed (the question of the Qt dialog: "keep.inp already exists." and "Do you want
+    // to replace it?"); No shows the dialog again, offering the name. With file_keep_directory the
+    // chosen file's directory becomes the current directory; without it the current one is
+    // restored.
     bool select_file(const std::string& filter_list, int flags, std::string& name,
                      const std::string& title);
     // 1 when the last file dialog was closed with OK, else 0.

@@ -1,6 +1,7 @@
 #include "model/fill_model_arrays.h"
 
 #include "model/check_model.h"
+#include "model/eps_t_limit.h"
 #include "model/input_tables.h"
 #include "model/section_properties.h"
 
@@ -71,7 +72,7 @@ void fill_model_arrays(kit::UserPort& user, InputTables tables, Model& m, int mo
 }
 
 void new_model(InputTables tables, Model& m) {
-    m.eps_t_limit = 0.5;
+    m.eps_t_limit = eps_t_limit_after_new;
     m.n_beams = m.n_points = m.n_sections = m.n_materials = m.n_supports = 0;
     m.n_node_springs = m.n_beam_springs = m.n_node_loads = m.n_beam_loads = 0;
     m.n_elements = m.n_nodes = 0;

@@ -98,9 +98,7 @@ bool run_command(Program& program, int command) {
 }
 
 void refresh(Program& program) {
-    kit::Kit& kit = program.kit;
-    kit.select_dialog(system_view_dialog_id);
-    program.model.eps_t_limit = refreshed_eps_t_limit(kit.get_double(eps_t_field));
+    take_eps_t_field(program);
     draw_system_view(program);
 }
 
@@ -144,10 +142,6 @@ void repaint(Program& program, int window) {
 }
 
 }  // namespace
-
-double refreshed_eps_t_limit(double field_value) {
-    return field_value > 0.01 ? field_value : 0.01;
-}
 
 bool dispatch_event(Program& program, const kit::Event& event) {
     switch (event.kind) {

@@ -1,6 +1,5 @@
 #include "ui/file_commands.h"
 
-#include "analysis/mesh.h"
 #include "model/fill_model_arrays.h"
 #include "model/io/model_file_io.h"
 #include "model/text_fields.h"
@@ -22,9 +21,6 @@ ModelFileContext file_context(Program& program) {
     context.open_file_name = program.open_file_name;
     context.save_file_name = program.save_file_name;
     context.version_text = program.version_text;
-    context.largest_element_eps = [&program] {
-        return max_element_eps(program.kit, program.model);
-    };
     context.eps_t_limit_read = [&program](double limit) {
         program.kit.select_dialog(system_view_dialog_id);
         program.kit.put_double(eps_t_field, limit);
@@ -48,15 +44,26 @@ std::string bare_file_name(const std::string& path) {
 
 void open_model_file(Program& program) {
     kit::Kit& kit = program.kit;
-    kit.select_file(open_filters, open_flags, program.open_file_name, "Select File To Load");
+    std::string chosen = program.open_file_name;
+    kit.select_file(open_filters, open_flags, chosen, "Select File To Load");
     // A cancelled dialog changes nothing: emptying the model before it would let the next
     // Save write the empty model over the file still named in the status bar.
     if (kit.last_file_dialog_answer() != 1) return;
-    new_model(kit_input_tables(kit), program.model);
-    kit.select_window(program.main_window_id);
-    kit.set_status_text(1, bare_file_name(program.open_file_name));
-    const bool whole = model_file_io(kit, kit_input_tables(kit), program.model, file_mode_read,
-                                     file_context(program));
+    // Nor does a file that cannot be read (no read permission, a directory, a FIFO): the
+    // model is emptied only once the file is open.
+    ModelFileContext context = file_context(program);
+    context.open_file_name = chosen;
+    bool opened = false;
+    context.before_reading = [&] {
+        opened = true;
+        program.open_file_name = chosen;
+        new_model(kit_input_tables(kit), program.model);
+        kit.select_window(program.main_window_id);
+        kit.set_status_text(1, bare_file_name(chosen));
+    };
+    const bool whole =
+        model_file_io(kit, kit_input_tables(kit), program.model, file_mode_read, context);
+    if (!opened) return;
     // The tables hold only part of a file that could not be read completely; written back
     // unasked they would replace the whole of it. Save asks for the name then, the opened
     // file offered.

@@ -11,10 +11,11 @@ namespace tarnovel {
 // blanks.
 std::string bare_file_name(const std::string& path);
 
-// Asks for a model file and reads it into the emptied model; after OK the bare file name
-// goes into the status bar and the system view is drawn again, also when reading failed. A
-// file read completely becomes the one Save writes; after an incomplete read Save asks. A
-// cancelled dialog changes nothing.
+// Asks for a model file and reads it into the emptied model; once the file is open the bare
+// file name goes into the status bar, and the system view is drawn again, also when reading
+// stopped early. A file read completely becomes the one Save writes; after an incomplete
+// read Save asks. A cancelled dialog changes nothing, and neither does a file that cannot
+// be opened for reading (missing, no read permission, a directory, a FIFO) beyond its box.
 void open_model_file(Program& program);
 
 // For New: the model on screen then belongs to no file. Save asks for the name, offering

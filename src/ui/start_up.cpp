@@ -112,6 +112,9 @@ bool start_program(Program& program) {
         return false;
     }
     switch_on_default_display_options(kit);
+    // A model typed before any New, Open or Refresh is meshed with the limit that the field
+    // shows from the start.
+    take_eps_t_field(program);
     draw_system_view(program);
     return true;
 }

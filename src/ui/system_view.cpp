@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "analysis/mesh.h"
+#include "model/eps_t_limit.h"
 #include "model/fill_model_arrays.h"
 #include "ui/input_table_pages.h"
 
@@ -207,7 +210,30 @@ void draw_numbers(kit::Kit& kit, Model& m, const Picture& pic) {
     }
 }
 
+// The decimals that the "maximum eps_T" field shows.
+constexpr int eps_t_field_decimals = 3;
+
+// The value as the field shows it: the text of its decimals read back. Values that need no
+// rounding (not finite, or beyond the digits of a double's fraction) stay as they are.
+double as_shown_in_field(double value) {
+    if (!(std::fabs(value) < 1e15)) return value;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", eps_t_field_decimals, value);
+    return std::strtod(text, nullptr);
+}
+
 }  // namespace
+
+double refreshed_eps_t_limit(double field_value) {
+    return as_shown_in_field(field_value > eps_t_limit_smallest ? field_value
+                                                                : eps_t_limit_smallest);
+}
+
+void take_eps_t_field(Program& program) {
+    kit::Kit& kit = program.kit;
+    kit.select_dialog(system_view_dialog_id);
+    program.model.eps_t_limit = refreshed_eps_t_limit(kit.get_double(eps_t_field));
+}
 
 void draw_system_view(Program& program) {
     kit::Kit& kit = program.kit;

@@ -12,6 +12,16 @@ namespace tarnovel {
 // the current dialog.
 void draw_system_view(Program& program);
 
+// The "maximum eps_T" setting that Refresh takes from its field: the value when it is
+// greater than 0.01, else 0.01 (also for a value that is not a number), rounded to the three
+// decimals that the field shows, so that the limit a solve meshes with is the one shown.
+double refreshed_eps_t_limit(double field_value);
+
+// eps_t_limit := refreshed_eps_t_limit of the "maximum eps_T" field's value; for Refresh, and
+// at start, where the field shows its resource text. Leaves the system view's dialog the
+// current dialog.
+void take_eps_t_field(Program& program);
+
 // The drawing angle of a point load's arrow, degrees counter-clockwise from +x: the
 // direction of (Fx, -Fz) of row `row` of node_load_data, in single precision.
 float load_arrow_angle(const Model& model, int row);

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
 
 #include "kit/headless.h"
 #include "resources/resource_ids.h"
@@ -175,6 +178,14 @@ TEST_F(WindowTest, FileDialogNameExtensionAndDirectory) {
         {43, (dir / "models/beam").string(), (dir / "models/beam.inp").string(), dir / "models"},
         {43, (dir / "b.txt").string(), (dir / "b.txt").string(), dir},
         {1, (dir / "models/c").string(), (dir / "models/c").string(), start},
+        // Trailing blanks are no part of a name; a name with a dot gets no extension, as the
+        // Qt dialog gives none (".model" stayed ".model" there, and became ".model.inp" here).
+        {43, (dir / "keep.inp  ").string(), (dir / "keep.inp").string(), dir},
+        {43, (dir / "keep ").string(), (dir / "keep.inp").string(), dir},
+        {43, (dir / " keep.inp").string(), (dir / " keep.inp").string(), dir},
+        {43, (dir / ".model").string(), (dir / ".model").string(), dir},
+        {43, (dir / "beam.").string(), (dir / "beam.").string(), dir},
+        {43, (dir / "models/v1.2").string(), (dir / "models/v1.2").string(), dir / "models"},
     };
     for (const Case& c : cases) {
         fs::current_path(start);
@@ -183,6 +194,66 @@ TEST_F(WindowTest, FileDialogNameExtensionAndDirectory) {
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(kit.last_file_dialog_answer(), 1);
         EXPECT_EQ(fs::current_path(), c.directory);
+    }
+    fs::current_path(start);
+    fs::remove_all(dir);
+}
+
+// Save As "keep.inp " (a trailing blank): the dialog asked nothing, since no such file
+// existed, and keep.inp was replaced. A save dialog that asks before replacing a file asks
+// about the file it names; the kit asks about a name it changed, in the dialog's words. No
+// shows the dialog again, offering that name.
+TEST_F(WindowTest, AFileDialogNameChangedIsAskedAboutBeforeItIsReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path start = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / "tarnovel_replace_question_test";
+    fs::create_directories(dir);
+    std::ofstream(dir / "keep.inp") << "precious";
+    std::ofstream(dir / "beam.inp") << "precious";
+    const std::string filters = "Save As (*.inp)|*.inp| *.* |*.*|";
+    struct Case {
+        int flags;
+        std::string answer;
+        std::vector<Answer> replies;      // to the questions, in order
+        std::optional<std::string> name;  // nothing: cancelled
+        int questions;
+    } cases[] = {
+        {43, (dir / "keep.inp ").string(), {Answer::yes}, (dir / "keep.inp").string(), 1},
+        {43, (dir / "keep.inp ").string(), {Answer::no}, std::nullopt, 1},
+        {43, (dir / "beam").string(), {Answer::yes}, (dir / "beam.inp").string(), 1},
+        // The dialog named the file itself and has asked; a new file needs no question.
+        {43, (dir / "keep.inp").string(), {}, (dir / "keep.inp").string(), 0},
+        {43, (dir / "new.inp ").string(), {}, (dir / "new.inp").string(), 0},
+        // No question asked for: an Open, a save dialog without it.
+        {168, (dir / "keep.inp ").string(), {}, (dir / "keep.inp").string(), 0},
+        {1 + 32, (dir / "keep.inp ").string(), {}, (dir / "keep.inp").string(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer + " flags " + std::to_string(c.flags));
+        presenter.clear_records();
+        presenter.answer_next_file_dialog(c.answer);
+        for (Answer reply : c.replies) presenter.answer_next_box(reply);
+        std::string name = "before";
+        EXPECT_EQ(kit.select_file(filters, c.flags, name, "Select File To Save"),
+                  c.name.has_value());
+        EXPECT_EQ(name, c.name.value_or("before"));
+        EXPECT_EQ(kit.last_file_dialog_answer(), c.name ? 1 : 0);
+        ASSERT_EQ(static_cast<int>(presenter.boxes.size()), c.questions);
+        for (const MessageBox& box : presenter.boxes) {
+            const std::string file =
+                c.answer.find("beam") != std::string::npos ? "beam.inp" : "keep.inp";
+            EXPECT_EQ(box.text, file + " already exists.\nDo you want to replace it?");
+            EXPECT_EQ(box.caption, "Select File To Save");
+            EXPECT_EQ(box.buttons, Buttons::yes_no);
+            EXPECT_EQ(box.default_button, 2);
+        }
+        // After No the dialog shows again, offering the name asked about; unanswered, it is
+        // cancelled.
+        const std::size_t dialogs = c.replies == std::vector<Answer>{Answer::no} ? 2 : 1;
+        ASSERT_EQ(presenter.file_requests.size(), dialogs);
+        if (dialogs == 2) {
+            EXPECT_EQ(presenter.file_requests[1].initial_name, (dir / "keep.inp").string());
+        }
     }
     fs::current_path(start);
     fs::remove_all(dir);

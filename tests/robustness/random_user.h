@@ -129,8 +129,13 @@ inline std::optional<std::string> text_of_file(const std::filesystem::path& path
 }
 
 // The name the kit gives a chosen file: one typed without an extension gets ".inp".
+// The file a Save As dialog's answer names, as the kit takes it: without trailing blanks,
+// and with ".inp" when the file name holds no dot.
 inline std::string chosen_name(const std::string& answer) {
-    return std::filesystem::path(answer).filename().has_extension() ? answer : answer + ".inp";
+    const std::string name = answer.substr(0, answer.find_last_not_of(' ') + 1);
+    return std::filesystem::path(name).filename().string().find('.') != std::string::npos
+               ? name
+               : name + ".inp";
 }
 
 inline void RandomUser::fail(const std::string& what, const Problems& problems) {
@@ -303,6 +308,13 @@ inline int RandomUser::show_modal(kit::Kit& kit, int dialog_id) {
 inline std::optional<std::string> RandomUser::select_file(kit::Kit& kit,
                                                           const kit::FileRequest& request) {
     const bool save = (request.flags & kit::file_save) != 0;
+    // A dialog shown again in the same step (after No to the question before a file is
+    // replaced): the answer before it wrote nothing.
+    if (save && step_saves_as_) {
+        pending_save_.reset();
+        step_saves_as_ = false;
+        step_file_.clear();
+    }
     std::optional<std::string> answer =
         save ? files_.save_answer(random_) : files_.open_answer(random_);
     if (answer) {

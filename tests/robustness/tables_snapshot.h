@@ -40,17 +40,10 @@ inline std::string tables_as_model_file(kit::Kit& program_kit, double eps_t_limi
     load_input_tables(kit);
     copy_tables(program_kit, kit);
     Model model;
+    model.eps_t_limit = eps_t_limit;
     StringLineSink sink;
-    write_model_file(kit, kit_input_tables(kit), model, sink, version_text, LocalDate{2014, 6, 21},
-                     [&] { return max_element_eps(kit, model); });
-    // The eps line carries the program's limit, which Open takes back, not the mesh's eps.
-    std::string& text = sink.text;
-    const std::size_t sections = text.find("\r\n*SECTIONS\r\n");
-    if (sections == std::string::npos) return text;
-    const std::size_t eps_line = text.rfind("\r\n", sections - 1);
-    if (eps_line == std::string::npos) return text;
-    text.replace(eps_line + 2, sections - eps_line - 2, format_exponent_field(eps_t_limit, 10, 3));
-    return text;
+    write_model_file(kit, kit_input_tables(kit), model, sink, version_text, LocalDate{2014, 6, 21});
+    return sink.text;
 }
 
 // Everything a solve hands to the results dialog.

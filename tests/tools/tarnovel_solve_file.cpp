@@ -98,7 +98,6 @@ int main(int argc, char** argv) {
 
     ModelFileContext context;
     context.open_file_name = file;
-    context.largest_element_eps = [&] { return max_element_eps(kit, model); };
     model_file_io(kit, kit_input_tables(kit), model, file_mode_read, context);
     bool ok = !read_failed(presenter.boxes);
     PrintingView view(kit, model);

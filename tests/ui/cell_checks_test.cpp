@@ -49,7 +49,6 @@ class CellChecksTest : public SolveTestOn<KitTest> {
         next_action();
         ModelFileContext context;
         context.save_file_name = (dir_ / "beam.inp").string();
-        context.largest_element_eps = [this] { return max_element_eps(kit, model); };
         model_file_io(kit, tables, model, file_mode_write, context);
         return presenter.boxes.empty() ? "" : presenter.boxes.back().text;
     }

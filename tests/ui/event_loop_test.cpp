@@ -7,20 +7,23 @@
 
 #include "resources/resource_ids.h"
 #include "support/program_fixture.h"
+#include "ui/system_view.h"
 
 namespace tarnovel::testing {
 namespace {
 
-TEST(RefreshedEpsTLimit, AtLeastOneHundredthAndNaNGivesOneHundredth) {
+// The field shows three decimals; a limit with more was solved with while the field showed
+// another value, and the model file could not give it back. The limit is the value shown.
+TEST(RefreshedEpsTLimit, AtLeastOneHundredthToTheThreeDecimalsShown) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         double field, limit;
     };
-    const Case cases[] = {{0.0, 0.01}, {0.01, 0.01}, {0.0100001, 0.0100001},
-                          {0.3, 0.3},  {-2.0, 0.01}, {nan, 0.01},
-                          {1.1, 1.1},  {5.0, 5.0},   {inf, inf},
-                          {-inf, 0.01}};
+    const Case cases[] = {{0.0, 0.01},        {0.01, 0.01}, {0.0100001, 0.01}, {0.3, 0.3},
+                          {-2.0, 0.01},       {nan, 0.01},  {1.1, 1.1},        {5.0, 5.0},
+                          {inf, inf},         {-inf, 0.01}, {0.01234, 0.012},  {1.0567, 1.057},
+                          {0.0125001, 0.013}, {0.2999, 0.3}};
     for (const Case& c : cases)
         EXPECT_EQ(refreshed_eps_t_limit(c.field), c.limit) << "field value " << c.field;
 }

@@ -1,6 +1,12 @@
 // Open, Save and Save As: the file dialogs, the status bar and which file is written.
 #include "ui/file_commands.h"
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <limits>
 
@@ -8,6 +14,7 @@
 #include "resources/resource_ids.h"
 #include "support/program_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/system_view.h"
 
 namespace tarnovel::testing {
 namespace {
@@ -136,18 +143,156 @@ class CancelledOpenTest : public ProgramTest {
         n.push_back(program.model.n_points);
         return n;
     }
+    // A row in every table, the beams out of order.
+    void put_every_table() {
+        put_row(beam_table, 1, {2, 3000, 1, 1});
+        put_row(beam_table, 2, {1, 4000, 1, 1});
+        put_row(material_table, 1, {1, 210000, 0.3, 235});
+        put_row(section_table, 1, {1, blank, 150, 10.7, 278.6, 7.1, 150, 10.7, 15});
+        put_row(support_table, 1, {1, 1, 1, 1, 1, 0, 0, 0});
+        put_row(node_spring_table, 1, {2, 1, 2, 3, 4, 5, 6});
+        put_row(beam_spring_table, 1, {1, 1, 2, 3, 4, 5, 6});
+        put_row(node_load_table, 1, {3, -100, 10, 0, 5});
+        put_row(beam_load_table, 1, {2, 0, 10, 0});
+    }
 };
 
+// A file that cannot be read, and a user who may or may not read it.
+enum class Unreadable { fifo, directory, missing, no_read_permission };
+
+struct UnreadableCase {
+    const char* name;
+    Unreadable kind;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnreadableOpen : public CancelledOpenTest,
+                       public ::testing::WithParamInterface<UnreadableCase> {
+  protected:
+    UnreadableOpen() {
+        std::string pattern = (fs::temp_directory_path() / "tarnovel_unreadable_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+        dir_ = pattern;
+        fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read |
+                                  fs::perms::others_exec);  // another user may look in
+    }
+    ~UnreadableOpen() override {
+        std::error_code error;
+        fs::current_path(previous_dir_, error);  // the file dialog leaves it at the file's
+        fs::remove_all(dir_, error);
+    }
+    // The program with a model on screen, named by the file it came from.
+    void put_work_on_screen() {
+        put_every_table();
+        program.model.eps_t_limit = 0.3;
+        program.open_file_name = "/models/a.inp";
+        program.save_file_name = "/models/b.inp";
+        program.save_target = "/models/a.inp";
+        kit.select_window(program.main_window_id);
+        kit.set_status_parts({3000, -1});
+        kit.set_status_text(1, "a.inp");
+        draw_system_view(program);
+    }
+    std::string status_text() const {
+        const kit::Window* main = window_of_kind(kit, kit::WindowKind::main);
+        return main == nullptr || main->status_texts.empty() ? "<none>" : main->status_texts[0];
+    }
+    // Opens `path`; what it changed besides its one box, "" when nothing.
+    std::string what_open_changes(const std::string& path) {
+        const std::vector<std::string> cells = all_cells();
+        const std::vector<int> n = counts();
+        const int revision = surface_revision(kit, system_view_dialog_id, system_view_field);
+        next_action();
+        presenter.answer_next_file_dialog(path);
+        open_model_file(program);
+        std::string changed;
+        if (all_cells() != cells) changed += " the tables";
+        if (counts() != n) changed += " the counts";
+        if (program.model.eps_t_limit != 0.3) changed += " the limit";
+        if (program.open_file_name != "/models/a.inp") changed += " the name opened";
+        if (program.save_file_name != "/models/b.inp") changed += " the name saved";
+        if (program.save_target != "/models/a.inp") changed += " the file Save writes";
+        if (status_text() != "a.inp") changed += " the status bar";
+        if (surface_revision(kit, system_view_dialog_id, system_view_field) != revision)
+            changed += " the system view";
+        const std::vector<std::string> expected = {"Error when opening or reading file:\r" + path};
+        if (box_texts() != expected || presenter.boxes[0].caption != "Error") changed += " the box";
+        return changed;
+    }
+    fs::path dir_;
+    fs::path previous_dir_ = fs::current_path();
+};
+
+// An Open of a file that cannot be read emptied the tables before it found that out: the
+// work on screen was lost. Like a cancelled Open it changes nothing; it shows its box. A
+// FIFO no program writes to is not waited for.
+TEST_P(UnreadableOpen, ChangesNothingAndShowsItsBox) {
+    put_work_on_screen();
+    const fs::path path = dir_ / "model.inp";
+    switch (GetParam().kind) {
+        case Unreadable::fifo:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+            break;
+        case Unreadable::directory:
+            fs::create_directory(path);
+            break;
+        case Unreadable::missing:
+            break;
+        case Unreadable::no_read_permission:
+            fs::copy_file(test_data("single_span_udl.inp"), path);
+            fs::permissions(path, fs::perms::owner_write);
+            break;
+    }
+    if (GetParam().kind != Unreadable::no_read_permission || ::geteuid() != 0) {
+        EXPECT_EQ(what_open_changes(path.string()), "");
+        return;
+    }
+    // The superuser reads any file: the Open is made by another user, in a child process.
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const gid_t groups[] = {5433};
+        if (::setgroups(1, groups) != 0 || ::setgid(5433) != 0 || ::setuid(4322) != 0) ::_exit(2);
+        const std::string changed = what_open_changes(path.string());
+        if (!changed.empty()) std::fprintf(stderr, "The Open changed%s\n", changed.c_str());
+        ::_exit(changed.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the Open changed something; 2: no other user";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableOpen,
+    ::testing::Values(UnreadableCase{"Fifo", Unreadable::fifo},
+                      UnreadableCase{"Directory", Unreadable::directory},
+                      UnreadableCase{"Missing", Unreadable::missing},
+                      UnreadableCase{"NoReadPermission", Unreadable::no_read_permission}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+
+// A readable file opened after the unreadable one is read as ever.
+TEST_F(UnreadableOpen, AReadableFileAfterwardsIsRead) {
+    put_work_on_screen();
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.inp").c_str(), 0666), 0);
+    EXPECT_EQ(what_open_changes((dir_ / "pipe.inp").string()), "");
+    next_action();
+    presenter.answer_next_file_dialog(test_data("single_span_udl.inp"));
+    open_model_file(program);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(program.model.n_beams, 1);
+    EXPECT_EQ(program.model.eps_t_limit, 0.5);
+    EXPECT_EQ(program.save_target, test_data("single_span_udl.inp"));
+    EXPECT_EQ(status_text(), "single_span_udl.inp");
+}
+
 TEST_F(CancelledOpenTest, TablesCountsEpsLimitAndBothFileNamesStayAsTheyWere) {
-    put_row(beam_table, 1, {2, 3000, 1, 1});
-    put_row(beam_table, 2, {1, 4000, 1, 1});
-    put_row(material_table, 1, {1, 210000, 0.3, 235});
-    put_row(section_table, 1, {1, blank, 150, 10.7, 278.6, 7.1, 150, 10.7, 15});
-    put_row(support_table, 1, {1, 1, 1, 1, 1, 0, 0, 0});
-    put_row(node_spring_table, 1, {2, 1, 2, 3, 4, 5, 6});
-    put_row(beam_spring_table, 1, {1, 1, 2, 3, 4, 5, 6});
-    put_row(node_load_table, 1, {3, -100, 10, 0, 5});
-    put_row(beam_load_table, 1, {2, 0, 10, 0});
+    put_every_table();
     fill_model_arrays(kit, tables, program.model, fill_mode_draw);
     program.model.eps_t_limit = 0.3;
     program.open_file_name = "/models/a.inp";
@@ -267,6 +412,38 @@ TEST_F(FileCommandsTest, SaveAsOffersTheNameLastSavedAndTheStatusBarNamesIt) {
     ASSERT_EQ(presenter.file_requests.size(), 4u);
     EXPECT_EQ(presenter.file_requests[2].initial_name, in_dir("b.inp"));
     EXPECT_EQ(presenter.file_requests[3].initial_name, "");
+}
+
+// Save As "keep.inp " (a trailing blank): the dialog asked about "keep.inp ", which did not
+// exist, and the program dropped the blank and replaced keep.inp without a question. It asks
+// about keep.inp first; No writes nothing and shows the dialog again, Yes writes keep.inp.
+TEST_F(FileCommandsTest, SaveAsAsksAboutTheVeryFileItWrites) {
+    std::ofstream(dir / "keep.inp", std::ios::binary) << "precious";
+    presenter.answer_next_file_dialog(in_dir("keep.inp "));
+    presenter.answer_next_box(kit::Answer::no);
+    presenter.answer_next_file_dialog(std::nullopt);  // the dialog shown again: Cancel
+    command(command_save_as);
+    probe([&](kit::Kit&) {
+        EXPECT_EQ(file_text(dir / "keep.inp"), "precious");
+        EXPECT_EQ(presenter.boxes.size(), 1u);
+    });
+    expect_status("");
+    presenter.answer_next_file_dialog(in_dir("keep.inp "));
+    presenter.answer_next_box(kit::Answer::yes);
+    command(command_save_as);
+    expect_status("keep.inp");
+    probe([&](kit::Kit&) { fs::remove(dir / "keep.inp"); });
+    command(command_save);  // the same file, unasked
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(file_text(dir / "keep.inp").substr(0, 10), "TARNOVEL\r\n");
+    EXPECT_FALSE(fs::exists(dir / "keep.inp "));
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    for (const kit::MessageBox& box : presenter.boxes) {
+        EXPECT_EQ(box.text, "keep.inp already exists.\nDo you want to replace it?");
+        EXPECT_EQ(box.caption, "Select File To Save");
+    }
+    ASSERT_EQ(presenter.file_requests.size(), 3u);  // Save As, again after No, Save As
+    EXPECT_EQ(presenter.file_requests[1].initial_name, in_dir("keep.inp"));
 }
 
 // Which file Save writes after each sequence of Open, New and Save As: the file last opened

@@ -58,8 +58,11 @@ void set_up_file_dialog(QFileDialog& dialog, const FileRequest& request) {
         dialog.setDefaultSuffix(default_suffix(request.filters));
     if (!request.filters.empty()) dialog.setNameFilters(name_filters(request.filters));
     dialog.setDirectory(QDir::currentPath());
-    const QString initial = QString::fromStdString(request.initial_name).trimmed();
-    if (!initial.isEmpty()) dialog.selectFile(initial);
+    // The name offered is the file named before, as it stands: trimmed, " a.inp" (a name
+    // that begins with a blank) was offered as "a.inp", and a Return replaced a.inp, a file
+    // the user had not named, after a question that looked like one about the file opened.
+    const QString initial = QString::fromStdString(request.initial_name);
+    if (!initial.trimmed().isEmpty()) dialog.selectFile(initial);
 }
 
 std::optional<std::string> run_file_dialog(const FileRequest& request, QWidget* parent) {

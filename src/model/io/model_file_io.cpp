@@ -1,13 +1,12 @@
 #include "model/io/model_file_io.h"
 
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "model/io/file_field_limits.h"
 #include "model/io/model_file_messages.h"
 #include "model/io/model_file_reader.h"
 #include "model/io/model_file_writer.h"
+#include "model/io/readable_file.h"
 #include "model/io/replacing_file.h"
 
 namespace tarnovel {
@@ -19,17 +18,13 @@ bool read_file(kit::UserPort& user, InputTables tables, Model& model, const std:
                const ModelFileContext& context) {
     // Only a regular file: a directory, a device or a pipe is no model file and might
     // never end.
-    std::error_code error;
-    if (name.empty() || !fs::is_regular_file(fs::path(name), error)) {
+    ReadableFile file{fs::path(name)};
+    if (name.empty() || !file.is_open()) {
         msg_file_error(user, name);
         return false;
     }
-    std::ifstream in(fs::path(name), std::ios::binary);
-    if (!in) {
-        msg_file_error(user, name);
-        return false;
-    }
-    return read_model_file(user, tables, model, in, name, context.eps_t_limit_read);
+    if (context.before_reading) context.before_reading();
+    return read_model_file(user, tables, model, file.stream(), name, context.eps_t_limit_read);
 }
 
 bool write_file(kit::UserPort& user, InputTables tables, Model& model, const std::string& name,
@@ -45,8 +40,7 @@ bool write_file(kit::UserPort& user, InputTables tables, Model& model, const std
     if (context.wrap_sink) wrapped = context.wrap_sink(file);
     LineSink& sink = wrapped ? *wrapped : static_cast<LineSink&>(file);
     const LocalDate date = context.today ? context.today() : local_date_today();
-    const bool written = write_model_file(user, tables, model, sink, context.version_text, date,
-                                          context.largest_element_eps);
+    const bool written = write_model_file(user, tables, model, sink, context.version_text, date);
     if (written && file.commit()) return true;
     msg_file_error(user, name);
     return false;

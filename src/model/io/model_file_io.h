@@ -27,8 +27,10 @@ struct ModelFileContext {
     std::string save_file_name;
     std::string version_text = tarnovel::version_text;  // the version (4 characters), then its date
     std::function<LocalDate()> today = local_date_today;
-    // Save: the largest element eps_T of the model's mesh (max_element_eps); Save needs it.
-    LargestElementEps largest_element_eps;
+    // Open: called once the file is open and is one that can be read, before anything of it
+    // goes into the tables; Open empties the model there. Never called for a file that
+    // cannot be read, so that such an Open changes nothing.
+    std::function<void()> before_reading;
     // Open: receives the file's eps_T limit for the "maximum eps_T" field.
     EpsTLimitRead eps_t_limit_read;
     // Lets a test put a sink of its own between the writer and the file, for example one
@@ -37,8 +39,8 @@ struct ModelFileContext {
 };
 
 // file_mode_read: reads the file named by open_file_name (read_model_file); a name that
-// is no readable regular file shows "Error when opening or reading file:" and changes
-// nothing.
+// is no readable regular file (see ReadableFile) shows "Error when opening or reading
+// file:" and changes nothing.
 // file_mode_write: first every value is checked against its field (model_fits_file): one
 // that does not fit shows its box and nothing is written. Then writes the model file
 // (write_model_file) to a temporary file beside save_file_name and puts it in place of

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/eps_t_limit.h"
 #include "model/fill_model_arrays.h"
 #include "model/io/fortran_input.h"
 #include "model/io/fortran_output.h"
@@ -150,10 +151,10 @@ bool ModelFileReader::read_eps_t() {
         msg_obsolete_file(user_, file_name_);
         return false;
     }
-    if (item.given) model_.eps_t_limit = item.real;
-    // The field takes only values from 0.01 to 1.1 and keeps its text otherwise.
-    if (model_.eps_t_limit >= 0.01 && model_.eps_t_limit <= 1.1 && eps_t_limit_read_)
-        eps_t_limit_read_(model_.eps_t_limit);
+    // The field shows only values from 0.01 to 1.1: one outside would be solved with while
+    // the field showed another, so it is brought into that range first.
+    if (item.given) model_.eps_t_limit = eps_t_limit_in_field_range(item.real);
+    if (eps_t_limit_read_) eps_t_limit_read_(model_.eps_t_limit);
     return true;
 }
 

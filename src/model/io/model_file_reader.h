@@ -18,8 +18,9 @@ namespace tarnovel {
 // A block with more records than its table has rows is such a failure, after the records
 // that fit.
 // After a complete read, fill_model_arrays in fill_mode_read. True when complete.
-// eps_t_limit_read, when given, receives the file's eps_T limit as soon as it has been read,
-// but only a value from 0.01 to 1.1, the range the "maximum eps_T" field takes.
+// The file's eps_T limit becomes eps_t_limit brought into the range of the "maximum eps_T"
+// field (eps_t_limit_in_field_range); eps_t_limit_read, when given, receives it as soon as
+// it has been read, for that field.
 using EpsTLimitRead = std::function<void(double)>;
 
 bool read_model_file(kit::UserPort& user, InputTables tables, Model& model, std::istream& in,

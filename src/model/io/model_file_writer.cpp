@@ -10,6 +10,7 @@
 #include "model/check_model.h"
 #include "model/fortran_format.h"
 #include "model/input_tables.h"
+#include "model/io/fortran_input.h"
 #include "model/io/fortran_output.h"
 #include "model/io/list_directed.h"
 #include "model/io/model_file_layout.h"
@@ -91,14 +92,27 @@ std::string record_of(InputTables tables, const Block& block, int row) {
     return record;
 }
 
+// The eps_T limit in exponent form with three significant digits, as the line has always
+// been written, or with four where three would read back as another value (1.057 becomes
+// 0.1057E+01, the ten characters of the line with no room for a sign): the file opens with
+// the very limit it was saved with, so the mesh stays as it was.
+std::string eps_t_line(double limit) {
+    std::string line = format_exponent_field(limit, eps_field_width, eps_field_digits);
+    double read = 0.0;
+    if (parse_list_real(line.substr(line.find_first_not_of(' ')), read) && read == limit)
+        return line;
+    const std::string finer = format_exponent_field(limit, eps_field_width, eps_field_digits + 1);
+    if (finer.find('*') == std::string::npos) return finer;
+    return line;
+}
+
 bool write_header(LineSink& sink, std::string_view version_text, const LocalDate& date) {
     return sink.put_line("TARNOVEL") &&
            sink.put_line("Version  " + format_text_field(version_text.substr(0, 4), 4)) &&
            sink.put_line(date_text(date)) && sink.put_line("*");
 }
 
-bool write_block(InputTables tables, Model& model, LineSink& sink, const Block& block,
-                 const LargestElementEps& largest_element_eps) {
+bool write_block(InputTables tables, Model& model, LineSink& sink, const Block& block) {
     if (!sink.put_line(block.keyword)) return false;
     const int n = table_row_count(tables, *block.table);
     model.*(block.table->count) = n;
@@ -106,20 +120,18 @@ bool write_block(InputTables tables, Model& model, LineSink& sink, const Block& 
     for (int row = 1; row <= n; ++row)
         if (!sink.put_line(record_of(tables, block, row))) return false;
     if (!block.eps_line_follows) return true;
-    const double eps = largest_element_eps();
-    return sink.put_line(format_exponent_field(eps, eps_field_width, eps_field_digits));
+    return sink.put_line(eps_t_line(model.eps_t_limit));
 }
 
 }  // namespace
 
 bool write_model_file(kit::UserPort& user, InputTables tables, Model& model, LineSink& sink,
-                      std::string_view version_text, const LocalDate& date,
-                      const LargestElementEps& largest_element_eps) {
+                      std::string_view version_text, const LocalDate& date) {
     if (!write_header(sink, version_text, date)) return false;
     bool error_flag = false;
     check_model(user, tables, model, check_mode_sort, error_flag);
     for (const Block& block : blocks)
-        if (!write_block(tables, model, sink, block, largest_element_eps)) return false;
+        if (!write_block(tables, model, sink, block)) return false;
     return true;
 }
 

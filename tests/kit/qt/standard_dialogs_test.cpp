@@ -188,6 +188,26 @@ TEST(FileDialogSetUp, FlagsChooseTheDialogsBehaviour) {
     }
 }
 
+// The name offered is the file named before, as it stands: offered without its blanks,
+// " keep.inp" became keep.inp, and a Return replaced keep.inp, a file the user had not named,
+// after a question that looked like one about the file opened.
+TEST(FileDialogSetUp, OffersTheInitialNameWithItsBlanks) {
+    application();
+    QTemporaryDir dir;
+    const std::vector<FileFilter> filters = parse_file_filters("Save As (*.inp)|*.inp|");
+    for (const char* name : {"keep.inp ", " keep.inp", "keep.inp"}) {
+        QFileDialog dialog;
+        set_up_file_dialog(dialog,
+                           FileRequest{filters, 43, dir.filePath(name).toStdString(), "Save"});
+        auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QString(name));
+    }
+    QFileDialog dialog;
+    set_up_file_dialog(dialog, FileRequest{filters, 43, "   ", "Save"});
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), "");
+}
+
 TEST(PresenterFiles, TheChosenFilesFullPathAndNothingOnCancel) {
     application();
     QtPresenter presenter;

@@ -226,7 +226,6 @@ class SaveOfTooWideValues : public ModelFileTest {
         dir_ = fs::temp_directory_path() / ("tarnovel_wide_test_" + std::to_string(random()));
         fs::create_directories(dir_);
         context_.save_file_name = (dir_ / "beam.inp").string();
-        context_.largest_element_eps = [this] { return max_element_eps(user, model); };
     }
     ~SaveOfTooWideValues() override {
         std::error_code error;

@@ -27,8 +27,7 @@ class ModelFileTest : public HeadlessTest {
     // that the expected texts do not follow the build's version.
     std::string write_to_string(std::string_view version = "1.2020140621") {
         StringLineSink sink;
-        EXPECT_TRUE(write_model_file(user, tables, model, sink, version, midsummer_2014,
-                                     [this] { return max_element_eps(user, model); }));
+        EXPECT_TRUE(write_model_file(user, tables, model, sink, version, midsummer_2014));
         return sink.text;
     }
 

@@ -47,7 +47,6 @@ class ModelFileIo : public ModelFileTest {
         dir_ = fs::temp_directory_path() / ("tarnovel_io_test_" + std::to_string(random()));
         fs::create_directories(dir_);
         context_.today = [] { return midsummer_2014; };
-        context_.largest_element_eps = [this] { return max_element_eps(user, model); };
     }
     ~ModelFileIo() override {
         std::error_code error;

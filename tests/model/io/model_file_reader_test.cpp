@@ -150,40 +150,43 @@ TEST_F(ModelFileReader, ObsoleteFileWithoutTheEpsLine) {
     EXPECT_EQ(model.beam_lengths(1), 0.0);  // the arrays are not refilled
 }
 
+// Files written before the limit was stored hold -1 for a model without beams; the field
+// cannot show it, so the limit becomes the smallest the field takes.
 TEST_F(ModelFileReader, ModelWithoutBeams) {
     ASSERT_TRUE(open_text(data_file("no_beams.inp")));
     EXPECT_TRUE(user.boxes.empty());
-    EXPECT_EQ(model.eps_t_limit, -1.0);
+    EXPECT_EQ(model.eps_t_limit, 0.01);
+    EXPECT_EQ(eps_t_limits_read, std::vector<double>{0.01});
     EXPECT_EQ(model.n_beams, 0);
     EXPECT_EQ(model.n_points, 1);
 }
 
-TEST_F(ModelFileReader, EpsFieldReceivesOnlyValuesItsRangeTakes) {
-    ASSERT_TRUE(open_text(data_file("no_beams.inp")));
-    EXPECT_TRUE(eps_t_limits_read.empty());  // -1.0 is refused
-    ASSERT_TRUE(open_text(data_file("two_beams_v120.inp")));
-    EXPECT_EQ(eps_t_limits_read, std::vector<double>{0.456});
-}
-
-TEST_F(ModelFileReader, EpsLineReadsBackTheValueWritten) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
+// A value outside the field's range (0.01 to 1.1) was solved with while the field kept its
+// previous text. It is brought into that range as Refresh does, one that is no number
+// becomes the value after New, and the field is given the value that the next solve uses.
+// Values within the range, as every earlier file holds them, read as they always have.
+TEST_F(ModelFileReader, EpsOutsideTheFieldsRangeIsBroughtIntoIt) {
     const struct {
-        double written;
-        double read;  // the written value to three significant digits
-    } cases[] = {{inf, inf},     {-inf, -inf}, {0.456, 0.456},         {12.345, 12.3},
-                 {1e100, 1e100}, {-1.0, -1.0}, {-2.5e-150, -2.5e-150}, {0.0, 0.0}};
+        const char* written;
+        double limit;
+    } cases[] = {{" 0.000E+00", 0.01},  {"-0.100E+01", 0.01},   {"      -0.5", 0.01},
+                 {"-0.100E-01", 0.01},  {" 0.999E-02", 0.01},   {"       NaN", 0.5},
+                 {"      -NaN", 0.5},   {" 0.111E+01", 1.1},    {" 0.202E+01", 1.1},
+                 {"  Infinity", 1.1},   {" -Infinity", 0.01},   {" 0.100+101", 1.1},
+                 {" 0.100E-01", 0.01},  {" 0.110E+01", 1.1},    {" 0.456E+00", 0.456},
+                 {" 0.561E+00", 0.561}, {" 0.123E-01", 0.0123}, {"0.1057E+01", 1.057}};
     const std::string text = data_file("two_beams_v120.inp");
     const std::size_t at = text.find(" 0.456E+00");
+    ASSERT_NE(at, std::string::npos);
     for (const auto& c : cases) {
         std::string file = text;
-        file.replace(at, 10, format_exponent_field(c.written, 10, 3));
+        file.replace(at, 10, c.written);
+        eps_t_limits_read.clear();
         ASSERT_TRUE(open_text(file)) << c.written;
-        EXPECT_EQ(model.eps_t_limit, c.read) << c.written;
+        EXPECT_EQ(model.eps_t_limit, c.limit) << c.written;
+        EXPECT_EQ(eps_t_limits_read, std::vector<double>{c.limit}) << c.written;
+        EXPECT_TRUE(user.boxes.empty()) << c.written;
     }
-    std::string file = text;
-    file.replace(at, 10, format_exponent_field(std::nan(""), 10, 3));
-    ASSERT_TRUE(open_text(file));
-    EXPECT_TRUE(std::isnan(model.eps_t_limit));
 }
 
 TEST_F(ModelFileReader, KeywordLines) {

@@ -150,16 +150,12 @@ TEST_F(ModelFileRoundTrip, WholeModelWithEveryTable) {
     EXPECT_EQ(model.beam_lengths(1), 6000.0);
     EXPECT_EQ(model.section_data(1, sec_hw), 278.6);
     EXPECT_GT(model.section_data(1, sec_Iw), 0.0);  // section values computed by the read
-    // eps_T of the saved mesh, to three significant digits, becomes the setting.
-    EXPECT_GT(model.eps_t_limit, 0.0);
-    EXPECT_EQ(text_.substr(text_.find("*BEAMS") + 38, 10),
-              format_exponent_field(model.eps_t_limit, 10, 3));
+    // The limit the model was meshed with comes back as the setting.
+    EXPECT_EQ(text_.substr(text_.find("*BEAMS") + 38, 10), " 0.500E+00");
+    EXPECT_EQ(model.eps_t_limit, 0.5);
     // A second save of the model read gives the same file.
     fill_model_arrays(user, tables, model, fill_mode_draw);
-    const double eps = model.eps_t_limit;
-    model.eps_t_limit = 0.5;
     EXPECT_EQ(write_to_string(), text_);
-    model.eps_t_limit = eps;
 }
 
 TEST_F(ModelFileRoundTrip, SectionNames) {
@@ -229,11 +225,14 @@ TEST_F(ModelFileRoundTrip, NonFiniteCellsComeBackAsTheyWere) {
     EXPECT_TRUE(std::isnan(real_cell(node_load_table, 4, 1)));
 }
 
+// A model without beams was saved with -1, which opened as a limit that meshes every beam
+// added later with 2 elements while the field showed another value. It keeps its limit.
 TEST_F(ModelFileRoundTrip, ModelWithoutBeams) {
     put_row(material_table, 1, {1, 210000.0, 0.3, 235.0});
+    model.eps_t_limit = 0.25;
     save_and_open();
-    EXPECT_NE(text_.find("*BEAMS\r\n   0\r\n-0.100E+01\r\n*SECTIONS"), std::string::npos);
-    EXPECT_EQ(model.eps_t_limit, -1.0);
+    EXPECT_NE(text_.find("*BEAMS\r\n   0\r\n 0.250E+00\r\n*SECTIONS"), std::string::npos);
+    EXPECT_EQ(model.eps_t_limit, 0.25);
     EXPECT_EQ(model.n_materials, 1);
 }
 

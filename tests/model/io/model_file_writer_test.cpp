@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/mesh.h"
+#include "model/io/fortran_input.h"
 #include "model/io/fortran_output.h"
 #include "model/io/local_date.h"
 #include "model_file_fixture.h"
@@ -13,13 +13,14 @@ namespace {
 using ModelFileWriter = ModelFileTest;
 
 TEST_F(ModelFileWriter, EmptyModelIsTheHeaderAndEightEmptyBlocks) {
+    new_model(tables, model);
     const std::string text = write_to_string();
     EXPECT_EQ(text,
               "TARNOVEL\r\n"
               "Version  1.20\r\n"
               "21/06/2014 \r\n"
               "*\r\n"
-              "*BEAMS\r\n   0\r\n-0.100E+01\r\n"
+              "*BEAMS\r\n   0\r\n 0.500E+00\r\n"
               "*SECTIONS\r\n   0\r\n"
               "*MATERIALS\r\n   0\r\n"
               "*SUPPORTS\r\n   0\r\n"
@@ -78,21 +79,46 @@ TEST_F(ModelFileWriter, EveryRecordInItsFixedColumns) {
     EXPECT_EQ(lines.at(7).size(), 10u);
 }
 
-TEST_F(ModelFileWriter, EpsLineIsTheLargestElementEpsOfTheMeshInExponentForm) {
+// The line held the largest element eps_T of the mesh, which Open took as the limit: every
+// Save and Open coarsened the mesh (a 70-element member had 25 after twelve), and a beam
+// without a valid section wrote NaN. It holds the limit the model is meshed with, in three
+// significant digits as before, or four where three would not give it back.
+TEST_F(ModelFileWriter, EpsLineIsTheLimitTheModelIsMeshedWith) {
+    const struct {
+        double limit;
+        const char* line;
+    } cases[] = {{0.5, " 0.500E+00"},   {0.1, " 0.100E+00"}, {0.01, " 0.100E-01"},
+                 {1.1, " 0.110E+01"},   {0.3, " 0.300E+00"}, {0.0123, " 0.123E-01"},
+                 {1.057, "0.1057E+01"}, {1.0, " 0.100E+01"}, {1.001, "0.1001E+01"},
+                 {0.02, " 0.200E-01"}};
     put_simple_model();
     fill_model_arrays(user, tables, model, fill_mode_draw);  // as the last drawing left them
+    for (const auto& c : cases) {
+        model.eps_t_limit = c.limit;
+        const std::vector<std::string> lines = lines_of(write_to_string());
+        ASSERT_GT(lines.size(), 7u);
+        EXPECT_EQ(lines.at(6), "  1     6000.0   1   1");
+        EXPECT_EQ(lines.at(7), c.line) << c.limit;
+        double read = 0.0;
+        const std::string& line = lines.at(7);
+        EXPECT_TRUE(parse_list_real(line.substr(line.find_first_not_of(' ')), read)) << c.line;
+        EXPECT_EQ(read, c.limit) << c.line;  // the very limit, not a neighbour of it
+        EXPECT_EQ(model.eps_t_limit, c.limit);
+    }
+    EXPECT_TRUE(user.boxes.empty());
+}
+
+// The line does not depend on the sections: a beam without a valid section (a web wider
+// than its flanges) is written with the limit, not NaN, and Save runs no section check.
+TEST_F(ModelFileWriter, EpsLineOfABeamWithoutAValidSectionIsTheLimit) {
+    put_simple_model();
+    put_row(section_table, 1, {1, nan, 100.0, 10.0, 200.0, 60.0, 100.0, 10.0, 30.0});
+    fill_model_arrays(user, tables, model, fill_mode_draw);
     model.eps_t_limit = 0.5;
     const std::vector<std::string> lines = lines_of(write_to_string());
     ASSERT_GT(lines.size(), 7u);
-    const std::string eps_line = lines.at(7);
-    ASSERT_EQ(eps_line.size(), 10u);
-    EXPECT_EQ(eps_line.substr(0, 3), " 0.");
-    EXPECT_EQ(eps_line[6], 'E');
-    // The same mesh, asked again, gives the value the line holds to three digits.
-    const double eps = max_element_eps(user, model);
-    EXPECT_GT(eps, 0.0);
-    EXPECT_EQ(eps_line, format_exponent_field(eps, 10, 3));
-    EXPECT_GT(model.n_elements, 0);  // stored by max_element_eps during the write
+    EXPECT_EQ(lines.at(7), " 0.500E+00");
+    EXPECT_TRUE(user.boxes.empty());
 }
 
 TEST_F(ModelFileWriter, EmptyCellsAreWrittenWithTheirDefaults) {

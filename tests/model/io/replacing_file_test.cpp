@@ -147,7 +147,6 @@ class ReplacingFileTest : public ModelFileTest {
         fs::create_directories(dir_);
         // Other users of the cases reach what lies below it, whatever the umask.
         fs::permissions(dir_, fs::perms(0755));
-        context_.largest_element_eps = [this] { return max_element_eps(user, model); };
         put_simple_model();
         fill_model_arrays(user, tables, model, fill_mode_draw);
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -109,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Records, EmptySupportFlags,
 // The same for flags left empty in the table, the first member: a two-span beam
 // whose middle support has only w given.
 TEST_F(SavedModel, EmptyFlagsTypedInTheTableAreWrittenFree) {
+    model.eps_t_limit = 0.1;  // as at the program's start
     ipe300_and_steel();
     beams(2, 8000);
     support(1, 1, {1, 1, 1, 1, nan, nan, nan});
@@ -141,6 +143,69 @@ TEST_F(SavedModel, EmptySectionAndMaterialNumbersStayRefusedAfterSavingAndOpenin
     next_action();
     EXPECT_FALSE(solve());
     EXPECT_EQ(box_texts(), before);
+}
+
+// The elements of each beam as the last solve meshed them, and their sum.
+std::vector<int> mesh_of(const Model& model) {
+    std::vector<int> mesh;
+    for (int b = 1; b <= model.n_beams; ++b) mesh.push_back(model.beam_refs(b, 3));
+    mesh.push_back(model.n_elements);
+    return mesh;
+}
+
+// Save wrote the largest element eps_T of the mesh and Open took it as the limit, so each
+// Save and Open coarsened the mesh: a member of 70 elements went 0.500, 0.561, 0.701 ... to
+// 2.02 in twelve cycles, 25 elements, T +0.64 %. Five cycles now leave the mesh and every
+// factor as they were, for limits of every kind the field can show.
+TEST_F(SavedModel, FiveSavesAndOpensKeepTheMeshAndEveryFactor) {
+    const std::pair<const char*, std::function<void()>> members[] = {
+        {"one span under a uniform load",
+         [this] {
+             ipe300_and_steel();
+             beams(1, 6000);
+             support(1, 1, fork_fixed_u);
+             support(2, 2, fork);
+             add_beam_load(1, 1, 0, 10, 0);
+         }},
+        {"seven spans of ten elements at 0.5",
+         [this] {
+             ipe300_and_steel();
+             beams(7, 7 * 6400.0);
+             support(1, 1, fork_fixed_u);
+             for (int p = 2; p <= 8; ++p) support(p, p, fork);
+             for (int b = 1; b <= 7; ++b) add_beam_load(b, b, 0, 10 + b, -150.0);
+             add_point_load(1, 8, -200.0, 0, 0, 0);
+         }},
+        {"two spans on springs",
+         [this] {
+             std::ifstream in(std::string(TARNOVEL_TEST_DATA) + "/two_span_springs.inp",
+                              std::ios::binary);
+             ASSERT_TRUE(open_text({std::istreambuf_iterator<char>(in), {}}));
+         }},
+    };
+    // Where the program starts, New, the ends of the field's range, values typed and
+    // refreshed, one that needs four digits, and one an earlier file holds.
+    const double limits[] = {0.1, 0.5, 0.01, 1.1, 0.3, 1.057, 0.012, 0.0123};
+    for (const auto& [name, put_member] : members) {
+        for (double limit : limits) {
+            SCOPED_TRACE(std::string(name) + ", limit " + std::to_string(limit));
+            new_model(tables, model);
+            put_member();
+            model.eps_t_limit = limit;
+            const std::array<double, 4> before = factors();
+            const std::vector<int> mesh = mesh_of(model);
+            if (std::string(name).rfind("seven", 0) == 0 && limit == 0.5) {
+                EXPECT_EQ(mesh.back(), 70);
+            }
+            for (int cycle = 1; cycle <= 5; ++cycle) {
+                SCOPED_TRACE("cycle " + std::to_string(cycle));
+                save_and_open();
+                EXPECT_EQ(model.eps_t_limit, limit);
+                expect_same_factors(factors(), before);
+                EXPECT_EQ(mesh_of(model), mesh);
+            }
+        }
+    }
 }
 
 }  // namespace
