@@ -261,7 +261,7 @@ Pair extended_residual(const Pencil& p, const Eigen::VectorXd& x) {
 // Inverse iteration in the form x := x - (K + sigma G)^-1 r, with the residual r in extended
 // precision (see above), from x and its residual res: as many digits as the products allow.
 // The residual need not shrink at every step (a shift far below the value turns the vector
-// slowly); where it has not shrunk for two steps it has met the rounding of x itself (a
+// slowly); where it has not halved for two steps it has met the rounding of x itself (a
 // vector in double carries about 1e-16 of the pencil's condition in its residual). The pair
 // of the smallest residual.
 Pair refined(const Pencil& p, const BandCholesky& shifted, Eigen::VectorXd x, Pair res) {
@@ -275,12 +275,12 @@ Pair refined(const Pencil& p, const BandCholesky& shifted, Eigen::VectorXd x, Pa
         x -= res.x;
         x /= x.norm();
         res = extended_residual(p, x);
-        if (res.valid && (!best.valid || res.residual < best.residual)) {
+        if (!res.valid) break;
+        // Progress halves the residual at least; a smaller one is kept all the same.
+        stalled = best.valid && !(res.residual <= best.residual / 2) ? stalled + 1 : 0;
+        if (!best.valid || res.residual < best.residual) {
             best = res;
             best.x = x;
-            stalled = 0;
-        } else {
-            ++stalled;
         }
     }
     return best;
@@ -305,15 +305,16 @@ struct Search {
 constexpr double widest_double_window = 1e-4;
 
 // The pair proven in extended arithmetic, which sees the pencil as it is: a factorization
-// just below its value (within the proof's margin) is positive definite, its vector refined
-// from there converges, or else a factorization just above the value is not positive
-// definite. Nothing where the value is not proven so.
+// just below its value (within the proof's margin) is positive definite, and its residual
+// has converged (refined from there where it has not yet), or else a factorization just
+// above the value is not positive definite. Nothing where the value is not proven so.
 std::optional<Pair> proven_in_extended(const Pencil& p, double sign, const Pair& pair) {
     Pencil q = p;
     q.precision = BandPrecision::extended;
     const double v = sign * pair.lambda;
     const std::optional<BandCholesky> below = definite_at(q, sign * v * (1 - proof_margin));
     if (!below) return std::nullopt;
+    if (pair.residual <= banded_residual_tolerance) return pair;
     Pair settled = refined(q, *below, pair.x, extended_residual(q, pair.x));
     if (!(settled.valid && std::abs(sign * settled.lambda - v) <= proof_margin * v)) settled = pair;
     if (settled.residual <= banded_residual_tolerance) return settled;
