@@ -1,13 +1,15 @@
-// proof_check FILE.inp... [--eps E1,E2,...] [--scale S]
+// proof_check FILE.inp... [--eps E1,E2,...] [--scale S] [--extended | --extended-all]
 // Checks the banded eigen solution of every buckling mode of model files, apart from the
 // solver: for each file, limit and mode it solves the free block as the analysis does, with
 // the Lanczos solver and without it (the search alone), and checks the value it returns
 // against the inertia of K + s G around it. One line per file, limit and mode:
-//   FILE ELEMENTS MODE OUTCOME LAMBDA RESIDUAL ALONE ALONE_RESIDUAL BELOW ABOVE FACTORIZATIONS
-// with BELOW and ABOVE 1 where K + s G has a Cholesky factorization at the value times
-// 1 -+ 1e-6 (1 0 brackets a smallest positive value there; 0 1 its mirror for a largest
-// negative one, as far as the factorization's rounding lets it tell), and a flag "?" at the
-// end where a residual did not converge or the two solutions differ by more than 1e-7.
+//   FILE ELEMENTS MODE OUTCOME LAMBDA RESIDUAL ALONE ALONE_RESIDUAL BELOW ABOVE WORK
+// (the default limit 0.001 meshes every beam with 50 elements), with WORK the
+// factorizations of the solution, those in double-double after the slash, BELOW and ABOVE 1 where K
+// + s G has a Cholesky factorization at the value times 1 -+ 1e-6 (1 0 brackets a smallest positive
+// value there; 0 1 its mirror for a largest negative one, as far as the factorization's rounding
+// lets it tell), and a flag "?" at the end where a residual did not converge or the two solutions
+// differ by more than 1e-7.
 // --extended adds to each flagged line (--extended-all: to every line with a value) the value
 // of a bisection on the inertia in quadruple precision and how far each solution lies off it.
 // --scale multiplies G, as every load times S does.
@@ -92,7 +94,11 @@ bool factors_at(const SymmetricBand& K, const SymmetricBand& G, double sigma) {
 
 // Whether K + sigma G is positive definite, by a band LDL^T factorization in quadruple
 // precision (no square roots): every pivot positive.
+#if defined(__SIZEOF_FLOAT128__)
 using Quad = __float128;
+#else
+using Quad = long double;  // quadruple precision where there is no __float128 (aarch64)
+#endif
 bool extended_definite(const SymmetricBand& K, const SymmetricBand& G, Quad sigma) {
     const int n = K.order, kd = K.bandwidth, ld = kd + 1;
     std::vector<Quad> a(K.lower.size());
@@ -154,9 +160,10 @@ void check_mode(kit::Kit& kit, Model& model, const BucklingModeRow& row,
     const bool doubtful = value && (!(s.residual <= banded_residual_tolerance) ||
                                     !(alone.residual <= banded_residual_tolerance) ||
                                     !(std::abs(alone.lambda / s.lambda - 1) <= 1e-7));
-    std::printf("%s %d %s %s %.10e %.3e %.10e %.3e %d %d %d%s", file.c_str(), model.n_elements,
+    std::printf("%s %d %s %s %.10e %.3e %.10e %.3e %d %d %d/%d%s", file.c_str(), model.n_elements,
                 row.name, outcome_name(s.outcome), s.lambda, s.residual, alone.lambda,
-                alone.residual, below, above, s.work.factorizations, doubtful ? " ?" : "");
+                alone.residual, below, above, s.work.factorizations, s.work.extended_factorizations,
+                doubtful ? " ?" : "");
     if (value && (reference_everywhere || (doubtful && extended_reference))) {
         const double e = extended_value(K, G, s.lambda, alone.lambda);
         std::printf(" extended %.10e off %.1e alone off %.1e", e, s.lambda / e - 1,

@@ -170,11 +170,16 @@ BandCholesky::BandCholesky(const SymmetricBand& K, const SymmetricBand& G, doubl
     precision_ = precision;
     const int ld = bandwidth + 1;
     extended_factor_.assign(static_cast<size_t>(ld) * order_, DoubleDouble());
-    for (int j = 0; j < order_; ++j)
-        for (int i = j; i < order_ && i - j <= bandwidth; ++i)
-            extended_factor_[static_cast<size_t>(i - j) + static_cast<size_t>(ld) * j] =
-                DoubleDouble(band_value(K, i, j)) +
-                DoubleDouble(sigma) * DoubleDouble(band_value(G, i, j));
+    if (K.bandwidth == G.bandwidth) {  // one layout: entry by entry
+        for (size_t i = 0; i < extended_factor_.size(); ++i)
+            extended_factor_[i] = DoubleDouble(K.lower[i]) + DoubleDouble(sigma) * G.lower[i];
+    } else {
+        for (int j = 0; j < order_; ++j)
+            for (int i = j; i < order_ && i - j <= bandwidth; ++i)
+                extended_factor_[static_cast<size_t>(i - j) + static_cast<size_t>(ld) * j] =
+                    DoubleDouble(band_value(K, i, j)) +
+                    DoubleDouble(sigma) * DoubleDouble(band_value(G, i, j));
+    }
     factor_extended();
 }
 

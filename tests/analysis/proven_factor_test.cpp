@@ -23,7 +23,7 @@ namespace {
 #if defined(__SIZEOF_FLOAT128__)
 using Quad = __float128;
 #else
-using Quad = long double;  // quadruple precision where double's neighbour is not x87's
+using Quad = long double;  // quadruple precision where there is no __float128 (aarch64)
 #endif
 
 // Whether K + sigma G is positive definite, sigma = lambda (1 + share) formed in quadruple
@@ -107,6 +107,31 @@ const MemberRows partly_pulled{
      {13, 0, 55.93, -236},
      {15, 0, 203.95, 0},
      {16, 0, 32, -236}}};
+
+// 20 beams of two sections on forks, pushed at the end, loads along most beams at the
+// centroid and the top flange: BKz seen 4e-6 off.
+const MemberRows pushed_on_forks{
+    "20 beams on forks pushed at the end",
+    {{203.6, 11, 181.2, 7.2, 203.6, 11, 10.2}, {212.1, 26.9, 181.2, 16.3, 212.1, 26.9, 10.2}},
+    {235, 355},
+    {{5680, 2, 1}, {4620, 2, 2}, {3600, 1, 1}, {7290, 2, 2}, {7770, 2, 2},
+     {3960, 1, 1}, {1530, 1, 1}, {3740, 2, 1}, {5610, 1, 2}, {7210, 2, 2},
+     {4170, 1, 2}, {4960, 1, 1}, {2840, 1, 2}, {5510, 2, 2}, {2620, 1, 1},
+     {6850, 1, 2}, {4690, 2, 1}, {6640, 1, 2}, {1620, 1, 2}, {4910, 2, 2}},
+    {{1, 1, 1, 1, 1, 0, 0, 0}, {21, 0, 1, 1, 1, 1, 1, 1}},
+    {},
+    {{13, 0, 40.37, -101.6, 0}, {21, -315.66, 0, 0, 5.88}},
+    {{2, 0, 12.25, 0},
+     {5, 0, 3.2, 0},
+     {7, 0, 148.69, 0},
+     {9, 0, 7.74, 0},
+     {12, 0, 7.86, -101.6},
+     {13, 0, 42.91, -101.6},
+     {15, 0, 64.43, 0},
+     {16, 0, 6.25, 0},
+     {18, 0, 6.44, 0},
+     {19, 0, 153.29, -101.6},
+     {20, 0, 4.44, -117.5}}};
 
 // A cantilever of 20 beams of three sections, pushed at its end and loaded along some beams
 // at the flanges: LT, BKy and BKz seen 0.25% to 3% off.
@@ -273,6 +298,7 @@ TEST_F(ProvenFactor, MembersWhoseFactorsDoubleSawOffGiveTheirOwnPencilsValues) {
     const Case cases[] = {
         {pulled_cantilever, BucklingMode::BKy, BandedOutcome::largest_negative},
         {partly_pulled, BucklingMode::BKy, BandedOutcome::solved},
+        {pushed_on_forks, BucklingMode::BKz, BandedOutcome::solved},
         {pushed_cantilever, BucklingMode::BKz, BandedOutcome::solved},
         {mixed_cantilever, BucklingMode::BKy, BandedOutcome::largest_negative},
     };
