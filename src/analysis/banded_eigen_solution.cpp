@@ -466,10 +466,11 @@ Search search(const Pencil& p, double sign, double lo, std::optional<BandCholesk
 
 // The lambda of the given sign nearest 0 as search gives it: in double, and where double's
 // rounding leaves it unresolved, again in extended arithmetic from the bracket that double
-// saw, checked afresh. Nothing where no lambda of the sign exists; unproven where even
-// extended arithmetic cannot tell (a lambda below the smallest double).
+// saw, checked afresh. Decided with a proven pair, or with none where no lambda of the sign
+// exists; undecided where even extended arithmetic cannot tell (a lambda below the smallest
+// double).
 struct Settle {
-    bool proven = false;
+    bool decided = false;
     std::optional<Pair> pair;
 };
 
@@ -625,7 +626,7 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
     }
     if (top.converged && top.mu > 0) {
         const Settle found = settle_from(p, 1.0, 1 / top.mu, top.x);
-        if (!found.proven) return unproven();
+        if (!found.decided) return unproven();
         if (found.pair) return answer(p, *found.pair, BandedOutcome::solved);
     }
     // The largest negative lambda, 1 / mu_min (near the Lanczos value, or found by the
@@ -643,13 +644,13 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
             if (!definite_at(p, g)) {
                 const Settle found =
                     settle(p, 1.0, no_positive_up_to, std::nullopt, g, Eigen::VectorXd());
-                if (!found.proven) return unproven();
+                if (!found.decided) return unproven();
                 if (found.pair) return answer(p, *found.pair, BandedOutcome::solved);
             }
             no_positive_up_to = g;
             if (!definite_at(p, -g)) {
                 const Settle found = settle(p, -1.0, 0.0, std::nullopt, g, Eigen::VectorXd());
-                if (!found.proven) return unproven();
+                if (!found.decided) return unproven();
                 negative = found.pair;
             } else {
                 g *= 1e4;
@@ -669,7 +670,7 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
             negative_near > no_positive_up_to
                 ? settle_from(p, 1.0, negative_near, Eigen::VectorXd())
                 : settle(p, 1.0, no_positive_up_to, std::nullopt, reach, Eigen::VectorXd());
-        if (!found.proven) return unproven();
+        if (!found.decided) return unproven();
         if (found.pair) return answer(p, *found.pair, BandedOutcome::solved);
     }
     // No positive lambda: G is positive semi-definite but for rounding, and singular where a
@@ -686,7 +687,7 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
     }
     if (!negative) {
         const Settle found = settle_from(p, -1.0, negative_near, top.x);
-        if (!found.proven) return unproven();
+        if (!found.decided) return unproven();
         negative = found.pair;
     }
     if (!negative) return infinite(BandedOutcome::singular_geometric);
