@@ -110,6 +110,8 @@ const char* outcome_name(BandedOutcome outcome) {
             return "below the negative limit";
         case BandedOutcome::singular_geometric:
             return "singular geometric stiffness";
+        case BandedOutcome::not_proven:
+            return "not proven";
     }
     return "?";
 }

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Writes random but physically sensible members as model files, for timing and comparing builds.
 
-usage: scripts/generate_members.py SEED OUTDIR [--count N]
+usage: scripts/generate_members.py SEED OUTDIR [--count N] [--beams B] [--cantilevers SHARE]
 
 Every member has 1 to 20 beams of 1 to 8 m of rolled I sections from resources/Profile_mm.dat,
 is held on forks at both ends (u held at the first point; an end sometimes clamped) and at some
 inner points, and carries point and beam loads at the top flange, the centroid or the bottom
 flange, end moments, a normal force (compression, tension, none, or tension through a part
-with a short or faint compressed part beside it) and sometimes springs. The same seed writes
-the same files.
+with a short or faint compressed part beside it) and sometimes springs. --beams fixes the
+number of beams (20 reaches the finest mesh, 1000 elements); --cantilevers makes that share
+of the members cantilevers, clamped at the first point and free at the last. The same seed
+and options write the same files.
 """
 
 import argparse
@@ -57,10 +59,13 @@ def fixed(value, width, decimals):
 
 
 class Member:
-    def __init__(self, g, profiles):
+    def __init__(self, g, profiles, n_beams=None, cantilevers=0.0):
         self.g = g
         sections = g.sample(profiles, g.choice((1, 1, 2, 3)))
         self.n_beams = g.choice((g.randint(1, 4), g.randint(1, 20)))
+        if n_beams:
+            self.n_beams = n_beams
+        self.cantilever = cantilevers > 0 and g.random() < cantilevers
         self.last = self.n_beams + 1
         beams = [(10 * round(g.uniform(100, 800)), g.randint(1, len(sections)), g.randint(1, 2))
                  for _ in range(self.n_beams)]
@@ -91,6 +96,9 @@ class Member:
 
     def hold(self):
         g = self.g
+        if self.cantilever:
+            self.supports.append((1, CLAMPED_FIXED_U))
+            return
         self.supports.append((1, CLAMPED_FIXED_U if g.random() < 0.2 else FORK_FIXED_U))
         inner_chance = g.choice((0.0, 0.3, 0.6))
         for p in range(2, self.last):
@@ -198,13 +206,16 @@ def main():
     parser.add_argument("seed", type=int)
     parser.add_argument("outdir")
     parser.add_argument("--count", type=int, default=60)
+    parser.add_argument("--beams", type=int, choices=range(1, 21), metavar="1..20")
+    parser.add_argument("--cantilevers", type=float, default=0.0)
     args = parser.parse_args()
     g = random.Random(args.seed)
     profiles = read_profiles()
     os.makedirs(args.outdir, exist_ok=True)
     for i in range(1, args.count + 1):
-        member = Member(g, profiles)
-        name = f"member_{i:03d}_{member.n_beams}beams_{member.kind}.inp"
+        member = Member(g, profiles, args.beams, args.cantilevers)
+        shape = "cantilever_" if member.cantilever else ""
+        name = f"member_{i:03d}_{member.n_beams}beams_{shape}{member.kind}.inp"
         with open(os.path.join(args.outdir, name), "w", encoding="latin-1") as f:
             f.write(member.text())
 

@@ -18,7 +18,8 @@ enum class AnalysisOutcome {
     not_positive_definite,
     // A matrix or a result holds a value that is infinite or not a number.
     not_finite,
-    // The dense eigenvalue driver failed (the banded solution settles every mode it is given).
+    // The dense eigenvalue driver failed, or the banded solution could prove no value (only
+    // where a value lies below the smallest double).
     eigen_solution_failed,
     // The memory for the matrices or the workspace could not be had.
     out_of_memory,

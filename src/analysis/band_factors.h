@@ -8,38 +8,59 @@
 #include <vector>
 
 #include "analysis/analysis_outcome.h"
+#include "analysis/double_double.h"
 #include "analysis/symmetric_band.h"
 
 namespace tarnovel {
+
+// The arithmetic of a band Cholesky factorization: double, or extended (double-double, 106
+// significant bits against the 53 of double, about ten times the time), for the matrices
+// whose condition leaves double too little.
+enum class BandPrecision { double_precision, extended };
 
 // A = L L^T, L lower triangular with the bandwidth of A.
 class BandCholesky {
   public:
     // Factors A at once: success, not_positive_definite when a leading minor is not positive
-    // definite, bad_arguments when LAPACK refuses the band (an empty one).
-    explicit BandCholesky(SymmetricBand A);  // taken over: a temporary is not copied
+    // definite (a pivot that is not positive, or not finite), bad_arguments when the band
+    // does not fit its order or is empty.
+    explicit BandCholesky(SymmetricBand A,  // taken over: a temporary is not copied
+                          BandPrecision precision = BandPrecision::double_precision);
+    // Factors K + sigma G over the wider of the two bands, the sum formed in the
+    // factorization's arithmetic (in double its rounding alone would spoil an extended
+    // factorization). K and G must have one order.
+    BandCholesky(const SymmetricBand& K, const SymmetricBand& G, double sigma,
+                 BandPrecision precision);
 
     AnalysisOutcome outcome() const { return outcome_; }
     bool factored() const { return outcome_ == AnalysisOutcome::success; }
     int order() const { return order_; }
     int bandwidth() const { return bandwidth_; }
+    BandPrecision precision() const { return precision_; }
 
-    // L(j, j), 0-based; only when factored.
-    double pivot(int j) const { return factor_[static_cast<size_t>(bandwidth_ + 1) * j]; }
+    // L(j, j), 0-based, rounded to double; only when factored.
+    double pivot(int j) const;
 
     // x := A^-1 x. bad_arguments when x does not have the order of A; the outcome of the
     // factorization when there are no factors.
     AnalysisOutcome solve(Eigen::VectorXd& x) const;
 
-    // x := L^-1 x and x := L^-T x for x of order() values; only when factored.
+    // x := L^-1 x and x := L^-T x for x of order() values, in the factorization's
+    // arithmetic; only when factored.
     void solve_lower(double* x) const;
     void solve_lower_transposed(double* x) const;
 
   private:
+    void factor_extended();
+
     int order_ = 0;
     int bandwidth_ = 0;
-    std::vector<double> factor_;         // L in LAPACK's lower band storage
-    std::vector<double> inverse_pivot_;  // 1 / L(j, j)
+    BandPrecision precision_ = BandPrecision::double_precision;
+    // L in LAPACK's lower band storage and 1 / L(j, j): in double, or extended.
+    std::vector<double> factor_;
+    std::vector<double> inverse_pivot_;
+    std::vector<DoubleDouble> extended_factor_;
+    std::vector<DoubleDouble> extended_inverse_pivot_;
     AnalysisOutcome outcome_ = AnalysisOutcome::bad_arguments;
 };
 

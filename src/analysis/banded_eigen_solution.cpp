@@ -37,8 +37,9 @@ constexpr double shift_margin = 1e-3;
 // the value found; the first shift, just below a value that the Lanczos solver found well,
 // usually is that proof already, and inverse iteration from it converges at once.
 constexpr double proof_margin = 2e-6;
-// Bisection narrows a bracket to this ratio of its ends before inverse iteration starts, and
-// a bracket that narrow is the answer, with or without a converged vector.
+// Bisection narrows a bracket to this ratio of its ends before inverse iteration starts. The
+// narrowest bracket is as narrow as rounding lets one be: in extended arithmetic it is the
+// answer, proven from both sides.
 constexpr double bracket_ratio = 1.05;
 constexpr double narrowest_bracket = 1e-12;
 // Where the bracket that inverse iteration starts from is wider than this ratio, Lanczos on
@@ -48,9 +49,10 @@ constexpr double clustered_bracket = 1.0 + 1e-4;
 constexpr int shifted_lanczos_vectors = 4;
 constexpr int max_shifted_restarts = 20;
 constexpr double shifted_lanczos_tolerance = 1e-3;
-// Steps of inverse iteration from one shift, and of its refinement in extended precision.
+// Steps of inverse iteration from one shift, and at most those of its refinement in extended
+// precision.
 constexpr int inverse_steps = 4;
-constexpr int refinement_steps = 3;
+constexpr int refinement_steps = 8;
 constexpr double refined_tolerance = 1e-11;
 // Inverse iteration in double precision stops at this relative residual.
 constexpr double inverse_tolerance = 1e-10;
@@ -76,8 +78,20 @@ struct Pencil {
     const BandCholesky& factor;
     BandedEigenWork& work;
     bool lanczos = true;  // false: the search alone, without a Lanczos solver
+    // The arithmetic of the factorizations of K + sigma G.
+    BandPrecision precision = BandPrecision::double_precision;
+    // The largest |sigma| for which K + sigma G stays finite with room to spare: beyond it a
+    // factorization fails by overflow, which proves nothing.
+    double largest_shift = std::numeric_limits<double>::max() / 16;
     int order() const { return K.order; }
 };
+
+// The largest shift of the pencil (see Pencil).
+double largest_shift(const SymmetricBand& G) {
+    double largest = 1.0;
+    for (double v : G.lower) largest = std::max(largest, std::abs(v));
+    return std::numeric_limits<double>::max() / 16 / largest;
+}
 
 // y = L^-1 (-G) L^-T x with L L^T = K + sigma G: symmetric, with the eigenvalues
 // 1 / (lambda - sigma) of K x = lambda (-G) x (sigma = 0: the mu of (-G) x = mu K x).
@@ -158,7 +172,10 @@ SymmetricBand shifted_matrix(const SymmetricBand& K, const SymmetricBand& G, dou
 // (0, sigma] (sigma > 0) or in [sigma, 0) (sigma < 0). Nothing when it is not.
 std::optional<BandCholesky> definite_at(const Pencil& p, double sigma) {
     ++p.work.factorizations;
-    BandCholesky f(shifted_matrix(p.K, p.G, sigma));
+    if (p.precision == BandPrecision::extended) ++p.work.extended_factorizations;
+    BandCholesky f = p.precision == BandPrecision::extended
+                         ? BandCholesky(p.K, p.G, sigma, p.precision)
+                         : BandCholesky(shifted_matrix(p.K, p.G, sigma));
     if (!f.factored()) return std::nullopt;
     return f;
 }
@@ -243,27 +260,97 @@ Pair extended_residual(const Pencil& p, const Eigen::VectorXd& x) {
 
 // Inverse iteration in the form x := x - (K + sigma G)^-1 r, with the residual r in extended
 // precision (see above), from x and its residual res: as many digits as the products allow.
+// The residual need not shrink at every step (a shift far below the value turns the vector
+// slowly); where it has not halved for two steps it has met the rounding of x itself (a
+// vector in double carries about 1e-16 of the pencil's condition in its residual). The pair
+// of the smallest residual.
 Pair refined(const Pencil& p, const BandCholesky& shifted, Eigen::VectorXd x, Pair res) {
-    for (int step = 0; step < refinement_steps && res.valid; ++step) {
+    Pair best = res;
+    best.x = x;
+    int stalled = 0;
+    for (int step = 0; step < refinement_steps && res.valid && stalled < 2; ++step) {
         if (res.residual <= refined_tolerance) break;
         ++p.work.solves;
         if (shifted.solve(res.x) != AnalysisOutcome::success) break;
         x -= res.x;
         x /= x.norm();
         res = extended_residual(p, x);
+        if (!res.valid) break;
+        // Progress halves the residual at least; a smaller one is kept all the same.
+        stalled = best.valid && !(res.residual <= best.residual / 2) ? stalled + 1 : 0;
+        if (!best.valid || res.residual < best.residual) {
+            best = res;
+            best.x = x;
+        }
     }
-    res.x = x;
-    return res;
+    return best;
 }
 
-// The lambda of the given sign nearest 0. lo and hi are magnitudes: no lambda of the sign
-// lies up to lo (0: none known; its factorization with it where known), one lies up to hi
-// (infinite: none known). start is a vector to try first. Brackets by factorizations,
-// settles by inverse iteration from the lower end of a narrow bracket, and proves the
-// value by a factorization just below it. Nothing where no lambda of the sign exists.
-std::optional<Pair> settle(const Pencil& p, double sign, double lo,
-                           std::optional<BandCholesky> lo_factor, double hi,
-                           Eigen::VectorXd start) {
+// How a search in one arithmetic of the factorizations ended.
+enum class Settled {
+    proven,      // a pair proven as the lambda of the sign nearest 0
+    none,        // no lambda of the sign
+    unresolved,  // the factorizations' rounding hides the answer: lo and hi as they stand
+};
+
+struct Search {
+    Settled how = Settled::unresolved;
+    Pair pair;        // proven: the answer; unresolved: the last vector of the search
+    double lo = 0.0;  // unresolved: the bracket as the factorizations saw it
+    double hi = infinity;
+};
+
+// The widest window of a proof in double: where the factorizations see the pencil further
+// off than this allows, extended arithmetic proves the value, or settles it afresh.
+constexpr double widest_double_window = 1e-4;
+
+// The pair proven in extended arithmetic, which sees the pencil as it is: a factorization
+// just below its value (within the proof's margin) is positive definite, and its residual
+// has converged (refined from there where it has not yet), or else a factorization just
+// above the value is not positive definite. Nothing where the value is not proven so.
+std::optional<Pair> proven_in_extended(const Pencil& p, double sign, const Pair& pair) {
+    Pencil q = p;
+    q.precision = BandPrecision::extended;
+    const double v = sign * pair.lambda;
+    const std::optional<BandCholesky> below = definite_at(q, sign * v * (1 - proof_margin));
+    if (!below) return std::nullopt;
+    if (pair.residual <= banded_residual_tolerance) return pair;
+    Pair settled = refined(q, *below, pair.x, extended_residual(q, pair.x));
+    if (!(settled.valid && std::abs(sign * settled.lambda - v) <= proof_margin * v)) settled = pair;
+    if (settled.residual <= banded_residual_tolerance) return settled;
+    if (definite_at(q, sign * v * (1 + proof_margin))) return std::nullopt;
+    return settled;
+}
+
+// A vector for the value of a narrow bracket: inverse iteration from its lower end.
+Pair bracket_answer(const Pencil& p, double sign, double lo, const BandCholesky& lo_factor,
+                    double hi, const Pair& best) {
+    const Eigen::VectorXd start = best.x.size() == p.order() ? best.x : spread_vector(p.order());
+    Pair it = inverse_iteration(p, lo_factor, sign * lo, start, inverse_steps);
+    Pair pair = it.valid ? extended_residual(p, it.x) : Pair{};
+    pair.x = it.valid ? it.x : start;
+    pair.valid = true;
+    pair.lambda = sign * std::sqrt(lo * hi);
+    return pair;
+}
+
+// The lambda of the given sign nearest 0, with the factorizations in the pencil's arithmetic.
+// lo and hi are magnitudes: no lambda of the sign lies up to lo (0: none known; its
+// factorization with it where known), one lies up to hi (infinite: none known). start is a
+// vector to try first. Brackets by factorizations, takes a vector from the lower end of a
+// narrow bracket (inverse iteration, or Lanczos on the shifted pencil) and proves its value
+// from both sides: its residual in extended precision has converged, so the value is an
+// eigenvalue, and a factorization just below it is positive definite, so no other lies
+// nearer 0. The factorizations see the pencil through their rounding, which the difference
+// between the value of inverse iteration in their arithmetic (m, as they see it) and the
+// Rayleigh quotient in extended precision (e) shows: the proof stands that far below the
+// value (its window), and refinement must stay within that window of it. A value that the
+// search cannot prove so is never returned: the bracket narrows on, and where it has become
+// as narrow as rounding lets it, the search is unresolved, or in extended arithmetic the
+// bracket is the answer, proven from both sides.
+Search search(const Pencil& p, double sign, double lo, std::optional<BandCholesky> lo_factor,
+              double hi, Eigen::VectorXd start) {
+    const bool extended = p.precision == BandPrecision::extended;
     Pair best;
     double narrow = bracket_ratio;
     for (int step = 0; step < max_search_steps; ++step) {
@@ -283,8 +370,8 @@ std::optional<Pair> settle(const Pencil& p, double sign, double lo,
         else if (!std::isinf(hi) && hi / lo > narrow)
             t = std::sqrt(lo * hi);
         if (t > 0) {
-            if (!std::isfinite(t) || t > std::numeric_limits<double>::max() / 16) break;
-            if (!(t >= std::numeric_limits<double>::min())) return best.valid ? best : Pair{};
+            if (!std::isfinite(t) || t > p.largest_shift) break;
+            if (!(t >= std::numeric_limits<double>::min())) break;
             std::optional<BandCholesky> f = definite_at(p, sign * t);
             if (f) {
                 lo = t;
@@ -316,51 +403,108 @@ std::optional<Pair> settle(const Pencil& p, double sign, double lo,
         start = Eigen::VectorXd();
         const double m = it.valid ? sign * it.lambda : 0.0;
         if (m > lo && m <= hi) {
-            // The factorizations see the pencil through their rounding, which the difference
-            // between the value of inverse iteration in double (m, as they see it) and the
-            // Rayleigh quotient in extended precision (e) shows: the proof stands that far
-            // below the value, and refinement must stay within that window of it.
             const Pair exact = extended_residual(p, it.x);
             const double e = exact.valid && sign * exact.lambda > 0 ? sign * exact.lambda : m;
             const double window = std::max(proof_margin, 16 * std::abs(e - m) / e);
             const double below = std::min(e, m) * (1 - window);
             std::optional<BandCholesky> proof;
             if (below > lo) proof = definite_at(p, sign * below);
-            if (below <= lo || proof) {
-                // Nothing up to below: the value stands. Refined with the nearer shift, its
-                // vector converges in a step or two.
+            if (below > lo && !proof) {
+                // A lambda lies up to below: the bracket narrows to it.
+                hi = below;
+                start = it.x;
+                best = it;
+            } else {
+                // Nothing up to below. Refined with the nearer shift, its vector converges in
+                // a step or two.
                 Pair settled = refined(p, below > lo ? *proof : *lo_factor, it.x, exact);
-                if (!(settled.valid && std::abs(sign * settled.lambda - e) <= window * e)) {
-                    settled = exact.valid ? exact : it;
-                    settled.x = it.x;
-                    settled.lambda = sign * e;
+                const double v = settled.valid ? sign * settled.lambda : 0.0;
+                const bool converged = settled.residual <= banded_residual_tolerance;
+                bool proven = settled.valid && std::abs(v - e) <= window * e;
+                // A residual at the rounding of its vector: proven from both sides where a
+                // factorization just above the value is not positive definite.
+                std::optional<BandCholesky> above;
+                if (proven && !converged) {
+                    above = definite_at(p, sign * v * (1 + window));
+                    proven = !above;
                 }
-                return settled;
+                if (proven) {
+                    if (extended || window <= widest_double_window)
+                        return {Settled::proven, settled};
+                    // Seen this coarsely, a value of the same pair might lie anywhere in the
+                    // window: extended arithmetic proves it nearer, or searches afresh.
+                    if (const std::optional<Pair> pair = proven_in_extended(p, sign, settled))
+                        return {Settled::proven, *pair};
+                    return {Settled::unresolved, settled, std::max(lo, below),
+                            std::min(hi, v * (1 + window))};
+                }
+                // Not proven from this shift: its proof stands, and the bracket narrows from
+                // below to a nearer one.
+                if (below > lo) {
+                    lo = below;
+                    lo_factor = std::move(proof);
+                }
+                if (above && v * (1 + window) > lo && v * (1 + window) < hi) {
+                    lo = v * (1 + window);
+                    lo_factor = std::move(above);
+                }
+                best = settled.valid ? settled : it;
+                start = best.x;
             }
-            hi = below;
-            start = it.x;
-            best = it;
         }
         if (!std::isinf(hi) && hi / lo - 1 < narrowest_bracket) break;
         if (!std::isinf(hi)) narrow = 1 + std::max((hi / lo - 1) / 4, narrowest_bracket / 2);
     }
-    if (std::isinf(hi)) return std::nullopt;
-    // A bracket as narrow as rounding allows: its value is the answer.
-    if (!best.valid || !(sign * best.lambda >= lo && sign * best.lambda <= hi)) {
-        best.valid = true;
-        best.lambda = sign * (lo > 0 ? std::sqrt(lo * hi) : hi);
-        if (best.x.size() != p.order()) best.x = spread_vector(p.order());
+    if (std::isinf(hi)) return {Settled::none};
+    // A bracket as narrow as rounding allows. In extended arithmetic it is the answer, proven
+    // from both sides; in double it proves nothing that extended arithmetic cannot prove
+    // better.
+    if (extended && lo > 0 && hi / lo - 1 < narrowest_bracket && lo_factor)
+        return {Settled::proven, bracket_answer(p, sign, lo, *lo_factor, hi, best)};
+    return {Settled::unresolved, best, lo, hi};
+}
+
+// The lambda of the given sign nearest 0 as search gives it: in double, and where double's
+// rounding leaves it unresolved, again in extended arithmetic from the bracket that double
+// saw, checked afresh. Decided with a proven pair, or with none where no lambda of the sign
+// exists; undecided where even extended arithmetic cannot tell (a lambda below the smallest
+// double).
+struct Settle {
+    bool decided = false;
+    std::optional<Pair> pair;
+};
+
+Settle settle(const Pencil& p, double sign, double lo, std::optional<BandCholesky> lo_factor,
+              double hi, Eigen::VectorXd start) {
+    const Search first = search(p, sign, lo, std::move(lo_factor), hi, std::move(start));
+    if (first.how == Settled::proven) return {true, first.pair};
+    if (first.how == Settled::none) return {true, std::nullopt};
+    Pencil q = p;
+    q.precision = BandPrecision::extended;
+    double lo_e = first.lo, hi_e = first.hi;
+    std::optional<BandCholesky> lo_e_factor;
+    if (!std::isinf(hi_e)) {
+        // Where extended arithmetic finds no lambda up to hi, the bracket starts there.
+        if (std::optional<BandCholesky> f = definite_at(q, sign * hi_e)) {
+            lo_e = hi_e;
+            lo_e_factor = std::move(f);
+            hi_e = infinity;
+        }
     }
-    return best;
+    const Eigen::VectorXd x = first.pair.x.size() == p.order() ? first.pair.x : Eigen::VectorXd();
+    const Search second = search(q, sign, lo_e, std::move(lo_e_factor), hi_e, x);
+    if (second.how == Settled::proven) return {true, second.pair};
+    if (second.how == Settled::none) return {true, std::nullopt};
+    return {false, std::nullopt};
 }
 
 // The smallest lambda of the sign, from a value that a solver found near it (its vector as
 // the start of inverse iteration): the shift just below that value proves it, or shifts
 // further below, each margin eight times the last, find a bracket near it, which a loose
 // Lanczos value of clustered modes (one per span of equal spans) needs. Nothing where no
-// lambda of the sign exists after all.
-std::optional<Pair> settle_from(const Pencil& p, double sign, double magnitude,
-                                const Eigen::VectorXd& x) {
+// lambda of the sign exists after all (or none within the largest shift).
+Settle settle_from(const Pencil& p, double sign, double magnitude, const Eigen::VectorXd& x) {
+    if (!(magnitude <= p.largest_shift)) return {true, std::nullopt};  // beyond every shift
     double hi = infinity;
     for (double margin = near_margin; margin < 1; margin = std::max(shift_margin, 8 * margin)) {
         const double shift = magnitude * (1 - margin);
@@ -419,6 +563,13 @@ BandedEigenSolution answer(const Pencil& p, const Pair& pair, BandedOutcome outc
     return s;
 }
 
+// A value that not even extended arithmetic could prove: none is shown.
+BandedEigenSolution unproven() {
+    BandedEigenSolution s;
+    s.outcome = BandedOutcome::not_proven;
+    return s;
+}
+
 BandedEigenSolution infinite(BandedOutcome outcome) {
     BandedEigenSolution s;
     s.outcome = outcome;
@@ -474,8 +625,9 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
             lanczos_extreme(p, p.factor, options.max_restarts, lanczos_vectors, lanczos_tolerance);
     }
     if (top.converged && top.mu > 0) {
-        if (const std::optional<Pair> found = settle_from(p, 1.0, 1 / top.mu, top.x))
-            return answer(p, *found, BandedOutcome::solved);
+        const Settle found = settle_from(p, 1.0, 1 / top.mu, top.x);
+        if (!found.decided) return unproven();
+        if (found.pair) return answer(p, *found.pair, BandedOutcome::solved);
     }
     // The largest negative lambda, 1 / mu_min (near the Lanczos value, or found by the
     // search), and how far up no positive one lies.
@@ -488,33 +640,38 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
         // No Lanczos value: widen a bracket on both sides from a Rayleigh quotient until one
         // side holds a lambda.
         double g = first_guess(p, reference);
-        while (!negative && g < std::numeric_limits<double>::max() / 1e4) {
+        while (!negative && g < p.largest_shift) {
             if (!definite_at(p, g)) {
-                if (const std::optional<Pair> found =
-                        settle(p, 1.0, no_positive_up_to, std::nullopt, g, Eigen::VectorXd()))
-                    return answer(p, *found, BandedOutcome::solved);
+                const Settle found =
+                    settle(p, 1.0, no_positive_up_to, std::nullopt, g, Eigen::VectorXd());
+                if (!found.decided) return unproven();
+                if (found.pair) return answer(p, *found.pair, BandedOutcome::solved);
             }
             no_positive_up_to = g;
-            if (!definite_at(p, -g))
-                negative = settle(p, -1.0, 0.0, std::nullopt, g, Eigen::VectorXd());
-            else
+            if (!definite_at(p, -g)) {
+                const Settle found = settle(p, -1.0, 0.0, std::nullopt, g, Eigen::VectorXd());
+                if (!found.decided) return unproven();
+                negative = found.pair;
+            } else {
                 g *= 1e4;
+            }
         }
         // No lambda at all within reach: G is zero but for rounding.
         if (!negative) return infinite(BandedOutcome::singular_geometric);
         negative_near = -negative->lambda;
     }
     // A positive mu above the rounding of the largest |mu|: its lambda lies up to this.
-    const double reach = negative_near / geometric_rounding_share;
+    const double reach = std::min(negative_near / geometric_rounding_share, p.largest_shift);
     if (reach > no_positive_up_to && !definite_at(p, reach)) {
         // Where bending alone loads the mode (the lateral torsional mode under end moments)
         // its mu come in pairs of opposite sign: the search starts at the mirror of the
         // largest negative lambda, and brackets from there where nothing lies near it.
-        const std::optional<Pair> found =
+        const Settle found =
             negative_near > no_positive_up_to
                 ? settle_from(p, 1.0, negative_near, Eigen::VectorXd())
                 : settle(p, 1.0, no_positive_up_to, std::nullopt, reach, Eigen::VectorXd());
-        if (found) return answer(p, *found, BandedOutcome::solved);
+        if (!found.decided) return unproven();
+        if (found.pair) return answer(p, *found.pair, BandedOutcome::solved);
     }
     // No positive lambda: G is positive semi-definite but for rounding, and singular where a
     // free motion carries no geometric stiffness (an infinite lambda). A pivot clearly
@@ -528,7 +685,11 @@ BandedEigenSolution solve_positive_definite(const Pencil& p, const BandedEigenOp
         s.lambda = options.negative_limit;
         return s;
     }
-    if (!negative) negative = settle_from(p, -1.0, negative_near, top.x);
+    if (!negative) {
+        const Settle found = settle_from(p, -1.0, negative_near, top.x);
+        if (!found.decided) return unproven();
+        negative = found.pair;
+    }
     if (!negative) return infinite(BandedOutcome::singular_geometric);
     return answer(p, *negative, BandedOutcome::largest_negative);
 }
@@ -552,7 +713,8 @@ BandedEigenSolution solve_banded_buckling(const SymmetricBand& K, const Symmetri
             s.work = work;
             return s;
         }
-        const Pencil p{K, G, factor, work, options.max_restarts > 0};
+        Pencil p{K, G, factor, work, options.max_restarts > 0};
+        p.largest_shift = largest_shift(G);
         s = solve_positive_definite(p, options, reference_of(G, reference));
     } catch (const std::bad_alloc&) {
         throw;

@@ -9,9 +9,15 @@
 //   succeeds exactly when no lambda lies in (0, sigma] (sigma > 0) or in [sigma, 0)
 //   (sigma < 0): Sylvester's law of inertia, the Sturm sequence check of finite elements.
 //   With it a search brackets the smallest positive lambda (or proves that there is none),
-//   inverse iteration with the shift at the bracket's lower end settles it, and a last
-//   factorization just below the value found proves that no smaller one was missed. The
-//   search always ends, whatever the Lanczos solver did.
+//   inverse iteration with the shift at the bracket's lower end settles it, and the value
+//   is shown only once proven from both sides: a factorization just below it is positive
+//   definite, and its residual in extended precision has converged (or a factorization just
+//   above it is not positive definite). The search always ends, whatever the Lanczos solver
+//   did.
+// The factorizations in double see the pencil of a fine mesh through their rounding, about
+// 1e-16 times its condition: where that hides the answer (a long cantilever of 1000
+// elements, seen a few percent off), the search proves it, or runs again, in double-double
+// arithmetic, which sees the pencil as it is.
 // Only K that is not positive definite and values that are not finite give no answer.
 #pragma once
 
@@ -29,6 +35,7 @@ enum class BandedOutcome {
     singular_geometric,     // no positive mu and G singular (or only rounding): +infinity
     not_finite,             // K or G holds a value that is not finite
     not_positive_definite,  // the Cholesky factorization of K failed or is close to singular
+    not_proven,             // no value could be proven, not even in extended precision
 };
 
 struct BandedEigenOptions {
@@ -47,10 +54,12 @@ struct BandedEigenOptions {
 };
 
 // The work a solution took: the products with the Lanczos operator, the band Cholesky
-// factorizations (K included) and the solves with a factorization (inverse iteration).
+// factorizations (K included; of them those in extended precision) and the solves with a
+// factorization (inverse iteration).
 struct BandedEigenWork {
     int operator_calls = 0;
     int factorizations = 0;
+    int extended_factorizations = 0;
     int solves = 0;
 };
 
@@ -59,7 +68,9 @@ struct BandedEigenSolution {
     double lambda = 0.0;
     // The eigenvector over the order of K; set when solved or largest_negative.
     Eigen::VectorXd x;
-    // |K x - lambda (-G) x| / |K x| of the returned pair in the norm of K^-1.
+    // |K x - lambda (-G) x| / |K x| of the returned pair in the norm of K^-1: lambda lies
+    // within about this share of an eigenvalue of the pencil. At most
+    // banded_residual_tolerance, unless the value is proven from both sides by the inertia.
     double residual = 0.0;
     BandedEigenWork work;
 };
@@ -71,7 +82,7 @@ struct BandedEigenSolution {
 // condition of the mesh), a force a millionth of the member's largest still far above it.
 constexpr double geometric_rounding_share = 1e-9;
 
-// The relative residual that a solved pair meets after its refinement.
+// The relative residual that proves a pair after its refinement.
 constexpr double banded_residual_tolerance = 1e-8;
 
 // K and G of one order (at least 1). reference holds for every row a positive size of G's

@@ -116,6 +116,10 @@ void solve_banded(const Model& m, BucklingMode mode, const BucklingSystem& syste
             // mode, or a negative spring makes it unstable without any load.
             status = AnalysisOutcome::not_positive_definite;
             return;
+        case BandedOutcome::not_proven:
+            // No value could be proven: none is shown.
+            status = AnalysisOutcome::eigen_solution_failed;
+            return;
         case BandedOutcome::singular_geometric:
             lambda = std::numeric_limits<double>::infinity();
             break;

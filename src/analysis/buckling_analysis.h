@@ -44,7 +44,8 @@ struct BucklingSolver {
 // fit the mesh, too few end forces, eigenmodes too small), member_not_held (a rigid motion of
 // the mode left free), not_positive_definite (the stiffness on the mode's free degrees of
 // freedom is not: a negative spring), not_finite (a matrix held a value that is not finite),
-// eigen_solution_failed (the dense eigen solution failed) or out_of_memory.
+// eigen_solution_failed (the dense eigen solution failed, or the banded one could prove no
+// value) or out_of_memory.
 void buckling_analysis(kit::UserPort& user, Model& model, BucklingMode mode, int n_end_forces,
                        const std::vector<double>& end_forces, double& critical_load_factor,
                        Eigen::MatrixXd& eigenmodes, AnalysisOutcome& analysis_status,

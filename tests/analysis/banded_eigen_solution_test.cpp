@@ -122,8 +122,12 @@ TEST_F(BandedEigen, FineMeshValueIsTheSmallestByTheInertiaOfTheShiftedStiffness)
     struct Case {
         int n_elements;
         double seen;  // how near the factorization tells
+        // The work of the mode: the factorizations of K and of the proof, which is also the
+        // shift of inverse iteration; at 1000 elements double sees the pencil too far off
+        // for the proof's margin, and one factorization in double-double proves the value.
+        int factorizations, extended_factorizations;
     };
-    for (const Case& c : {Case{200, 1e-8}, Case{1000, 1e-4}}) {
+    for (const Case& c : {Case{200, 1e-8, 2, 0}, Case{1000, 1e-4, 3, 1}}) {
         SCOPED_TRACE(c.n_elements);
         const Column column = pinned_column(c.n_elements);
         const BandedEigenSolution s = solve_banded_buckling(column.K, column.G);
@@ -137,10 +141,14 @@ TEST_F(BandedEigen, FineMeshValueIsTheSmallestByTheInertiaOfTheShiftedStiffness)
         };
         EXPECT_TRUE(factors_at(s.lambda * (1 - c.seen)));
         EXPECT_FALSE(factors_at(s.lambda * (1 + c.seen)));
-        // The work of one mode: the factorizations of K and of the proof, which is also the
-        // shift of inverse iteration.
-        EXPECT_GE(s.work.factorizations, 2);
-        EXPECT_GT(s.work.operator_calls, 0);
+        EXPECT_EQ(s.work.factorizations, c.factorizations);
+        EXPECT_EQ(s.work.extended_factorizations, c.extended_factorizations);
+        // The Lanczos solver's 11 to 16 products, and inverse iteration with its refinement
+        // from the one shift: a handful of solves.
+        EXPECT_GE(s.work.operator_calls, 11);
+        EXPECT_LE(s.work.operator_calls, 16);
+        EXPECT_GE(s.work.solves, 1);
+        EXPECT_LE(s.work.solves, 12);
     }
 }
 
@@ -200,6 +208,18 @@ TEST_F(BandedEigen, OutcomesOfEveryKindOfProblem) {
     const SymmetricBand compression = diagonal_band({-1, -2, -0.5, -0.25});
     Eigen::MatrixXd singular = Eigen::MatrixXd::Identity(4, 4);
     singular.block(1, 1, 2, 2).setOnes();  // rows 1 and 2 alike
+    // Rows 0 and 1 alike but for d in K(1, 1): the square of row 1's Cholesky pivot is d. Four
+    // ulps of the diagonal entry are its rounding, and K is singular; 1e-12, seventy times the
+    // 64 ulps below which a pivot counts as rounding, leaves K regular, with the smallest
+    // lambda the root of 2 lambda^2 - 3 lambda + d = 0 (-G = diag(1, 2) on the two rows).
+    const auto nearly_singular = [](double d) {
+        Eigen::MatrixXd k = Eigen::MatrixXd::Identity(4, 4);
+        k.block(0, 0, 2, 2).setOnes();
+        k(1, 1) = 1 + d;
+        return band_of(k, 1);
+    };
+    const double rounding_d = 4 * std::numeric_limits<double>::epsilon();
+    const double clear_d = (1 + 1e-12) - 1;  // as K(1, 1) holds it
     struct Case {
         const char* name;
         SymmetricBand K, G;
@@ -218,6 +238,10 @@ TEST_F(BandedEigen, OutcomesOfEveryKindOfProblem) {
          BandedOutcome::not_positive_definite, 0, -1},
         {"singular K", band_of(singular, 1), compression, 300, BandedOutcome::not_positive_definite,
          0, -1},
+        {"K singular but for rounding", nearly_singular(rounding_d), compression, 300,
+         BandedOutcome::not_positive_definite, 0, -1},
+        {"K nearly singular, clear of rounding", nearly_singular(clear_d), compression, 300,
+         BandedOutcome::solved, 2 * clear_d / (3 + std::sqrt(9 - 8 * clear_d)), -2},
         // Too small for a Lanczos solver: the search alone.
         {"one degree of freedom", diagonal_band({4}), diagonal_band({-2}), 300,
          BandedOutcome::solved, 2, 0},
@@ -265,6 +289,7 @@ TEST_F(BandedEigen, OutcomesOfEveryKindOfProblem) {
             EXPECT_EQ(s.lambda, c.lambda);
         else
             EXPECT_NEAR(s.lambda, c.lambda, 1e-12 * std::abs(c.lambda));
+        if (c.vector == -2) continue;  // a vector of two rows, not a unit one
         if (c.vector < 0) {
             EXPECT_EQ(s.x.size(), 0);
             continue;
@@ -273,6 +298,34 @@ TEST_F(BandedEigen, OutcomesOfEveryKindOfProblem) {
         Eigen::VectorXd e = Eigen::VectorXd::Zero(c.K.order);
         e(c.vector) = 1;
         EXPECT_LT((direction(s.x) - e).cwiseAbs().maxCoeff(), 1e-12);
+    }
+}
+
+TEST_F(BandedEigen, RoundingOfAnEntryIsJudgedAgainstBothOfItsRows) {
+    // A G entry v that couples a row of a reference size 1 with one of 1e-6 (millimetres
+    // beside radians): G scales like the product of its rows' units, so v is rounding only
+    // up to 1e-9 (1 x 1e-6)^1/2 = 1e-12. Against the larger reference a coupling a hundred
+    // times that would pass for rounding, against the smaller one a hundredth of it would
+    // not. K = I: the coupling v alone gives mu = +-v, the smallest positive lambda 1 / v.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> reference{1.0, 1e-6, 1.0};
+    struct Case {
+        double v;
+        BandedOutcome outcome;
+        double lambda;
+    };
+    for (const Case& c : {Case{1e-10, BandedOutcome::solved, 1e10},
+                          Case{1e-14, BandedOutcome::singular_geometric, inf}}) {
+        SCOPED_TRACE(c.v);
+        SymmetricBand G = make_symmetric_band(3, 1);
+        band_entry(G, 1, 0) = c.v;
+        const BandedEigenSolution s =
+            solve_banded_buckling(diagonal_band({1, 1, 1}), G, {}, reference);
+        EXPECT_EQ(s.outcome, c.outcome);
+        if (std::isinf(c.lambda))
+            EXPECT_EQ(s.lambda, inf);
+        else
+            EXPECT_NEAR(s.lambda, c.lambda, 1e-12 * c.lambda);
     }
 }
 

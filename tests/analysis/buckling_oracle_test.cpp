@@ -903,11 +903,16 @@ TEST_F(FactorsAtAnyMesh, ScalingEveryLoadScalesEveryFactorOverTwentySixOrders) {
 
 TEST_F(FactorsAtAnyMesh, RandomHeldMembersAboveAHundredElementsAllGiveTheirFactors) {
     // The generated members of the corpus on meshes of 130 to 200 elements, where the dense
-    // oracle would take seconds a mode: every mode gives its factor, and every smallest positive
-    // one is checked apart from the solver by the inertia of K + s G, which has a Cholesky
-    // factorization just below the factor and none just above it.
+    // oracle would take seconds a mode: every mode gives its factor, and every factor is
+    // checked apart from the solver by the inertia of K + s G. A smallest positive factor
+    // and a largest negative one alike: a Cholesky factorization just nearer 0 than the
+    // factor and none just further; where the -1 of the suppressed degrees of freedom wins,
+    // a factorization at -1 (no free lambda in [-1, 0)). The members' tension is too weak
+    // for a free lambda above -1, so every member runs again with its section forces
+    // reversed and a thousand times as large (the heights of its loads as they are): its
+    // compressed parts pulled hard enough for their own negative factors.
     Generator g{std::mt19937(777)};
-    int members = 0, checked = 0;
+    int members = 0, solved = 0, negative = 0, minus_one = 0;
     for (int trial = 0; trial < 60 && members < 16; ++trial) {
         const std::string text = generate(g);
         model.eps_t_limit = g.uniform(0.01, 0.05);
@@ -919,28 +924,50 @@ TEST_F(FactorsAtAnyMesh, RandomHeldMembersAboveAHundredElementsAllGiveTheirFacto
         }
         ++members;
         SCOPED_TRACE(text + ", " + std::to_string(model.n_elements) + " elements");
-        for (const BucklingMode mode : every_mode) {
-            SCOPED_TRACE(::testing::Message() << mode);
-            const ModeResult r = banded_first(mode, forces);
-            ASSERT_EQ(r.status, AnalysisOutcome::success);
-            if (r.outcome != BandedOutcome::solved) continue;
-            const BucklingSystem system =
-                assemble_buckling_system(user, model, mode, mode_forces(mode, forces));
-            const std::vector<int> free = free_dofs(system);
-            const SymmetricBand K = principal_band(system.K, free);
-            const SymmetricBand G = principal_band(system.G, free);
-            const auto factors_at = [&](double sigma) {
-                SymmetricBand a = K;
-                for (size_t i = 0; i < a.lower.size(); ++i) a.lower[i] += sigma * G.lower[i];
-                return BandCholesky(a).factored();
-            };
-            EXPECT_TRUE(factors_at(r.factor * (1 - 1e-5))) << r.factor;
-            EXPECT_FALSE(factors_at(r.factor * (1 + 1e-5))) << r.factor;
-            ++checked;
+        std::vector<double> pulled_forces = forces;
+        for (double& f : pulled_forces) f *= -1000;
+        const std::vector<double>& pulled = pulled_forces;
+        for (const std::vector<double>* set : {&forces, &pulled}) {
+            SCOPED_TRACE(set == &forces ? "as loaded" : "forces reversed, a thousand times");
+            for (const BucklingMode mode : every_mode) {
+                SCOPED_TRACE(::testing::Message() << mode);
+                const ModeResult r = banded_first(mode, *set);
+                ASSERT_EQ(r.status, AnalysisOutcome::success);
+                ASSERT_TRUE(r.outcome.has_value());
+                const BucklingSystem system =
+                    assemble_buckling_system(user, model, mode, mode_forces(mode, *set));
+                const std::vector<int> free = free_dofs(system);
+                const SymmetricBand K = principal_band(system.K, free);
+                const SymmetricBand G = principal_band(system.G, free);
+                const auto factors_at = [&](double sigma) {
+                    SymmetricBand a = K;
+                    for (size_t i = 0; i < a.lower.size(); ++i) a.lower[i] += sigma * G.lower[i];
+                    return BandCholesky(a).factored();
+                };
+                switch (*r.outcome) {
+                    case BandedOutcome::solved:
+                    case BandedOutcome::largest_negative:
+                        EXPECT_EQ(r.factor > 0, *r.outcome == BandedOutcome::solved) << r.factor;
+                        EXPECT_GT(r.factor, -1.0);
+                        EXPECT_TRUE(factors_at(r.factor * (1 - 1e-5))) << r.factor;
+                        EXPECT_FALSE(factors_at(r.factor * (1 + 1e-5))) << r.factor;
+                        ++(r.factor > 0 ? solved : negative);
+                        break;
+                    case BandedOutcome::below_negative_limit:
+                        EXPECT_EQ(r.factor, -1.0);
+                        EXPECT_TRUE(factors_at(-1.0));
+                        ++minus_one;
+                        break;
+                    default:
+                        break;
+                }
+            }
         }
     }
     EXPECT_EQ(members, 16);
-    EXPECT_GE(checked, 32);
+    EXPECT_GE(solved, 32);
+    EXPECT_GE(negative, 10);
+    EXPECT_GE(minus_one, 1);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The banded system of a buckling mode: which degrees of freedom the mode and the supports
-// suppress, and where springs and load heights at a point enter K and G.
+// suppress, where springs and load heights at a point enter K and G, and the reference size
+// of G against which the banded solution tells rounding from a force.
 #include "analysis/buckling_system.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "analysis/buckling_analysis.h"
@@ -119,6 +121,141 @@ TEST_F(BucklingSystemTest, SpringsAndLoadHeightsAtAPointEnterTheirEntries) {
     for (size_t i = 0; i < held_vertical.G.lower.size(); ++i)
         changed += held_vertical.G.lower[i] != plain_vertical.G.lower[i];
     EXPECT_EQ(changed, 2);
+}
+
+TEST_F(BucklingSystemTest, GeometricScaleIsTheDiagonalOfGUnderTheLargestForces) {
+    // The reference of every row is the diagonal entry of G that the member's largest forces
+    // would make, the largest normal force and the largest moment over the section depth
+    // acting as one normal force along the whole member: with one normal force N in every
+    // element it is |G| itself on the lateral and vertical rows, and |G| times
+    // (im^2 + depth^2) / im^2 on the torsion rows (G's torsion holds im^2 N, the reference
+    // the arm of the depth beside it). Varying forces, moments and loads at heights are
+    // measured against that.
+    mesh();
+    const ElementProperties p = element_properties(model, 1);
+    ASSERT_GT(p.depth, 0.0);
+    const double N = -1000.0, torsion_arm = (p.im * p.im + p.depth * p.depth) / (p.im * p.im);
+    const int n_elements = model.n_elements;
+    // Per element N1, V1, M1, N2, V2, M2.
+    const auto forces = [&](auto normal, auto moment) {
+        std::vector<double> f(6 * n_elements, 0.0);
+        for (int e = 0; e < n_elements; ++e) {
+            f[6 * e] = normal(e);
+            f[6 * e + 3] = normal(e + 1);
+            f[6 * e + 2] = moment(e);
+            f[6 * e + 5] = moment(e + 1);
+        }
+        return f;
+    };
+    const auto none = [](int) { return 0.0; };
+    const auto constant = [](double value) { return [value](int) { return value; }; };
+    const std::vector<double> uniform = forces(constant(N), none);
+    // The tables filled into the model arrays afresh, as a solve does.
+    const auto assembled = [&](BucklingMode mode, const std::vector<double>& f) {
+        mesh();
+        return assemble_buckling_system(user, model, mode, f);
+    };
+    struct Rows {
+        BucklingMode mode;
+        std::array<int, 2> dofs;
+        double ratio;  // reference over |G| under the uniform N
+    };
+    const Rows modes[] = {{BucklingMode::BKz, {dof_v, dof_phi_z}, 1.0},
+                          {BucklingMode::BKy, {dof_w, dof_phi_y}, 1.0},
+                          {BucklingMode::T, {dof_phi_x, dof_warp}, torsion_arm}};
+    for (const Rows& r : modes) {
+        SCOPED_TRACE(r.mode);
+        const BucklingSystem s = assembled(r.mode, uniform);
+        ASSERT_EQ(s.geometric_scale.size(), s.dofs.size());
+        int compared = 0;
+        for (int k = 1; k <= model.n_nodes; ++k) {
+            for (const int d : r.dofs) {
+                const int row = row_of(s, system_dof(k, d));
+                ASSERT_GE(row, 0);
+                const double g = std::abs(band_entry(s.G, row, row));
+                EXPECT_NEAR(s.geometric_scale[size_t(row)], r.ratio * g, 1e-12 * r.ratio * g)
+                    << k << " " << d;
+                ++compared;
+            }
+        }
+        EXPECT_EQ(compared, 2 * model.n_nodes);
+        // The largest force sets the reference of every row, whatever its sign and wherever
+        // it acts: tension, a force that grows from 0 to N along the member, a moment of N
+        // times the depth in place of N; the normal force and that moment together twice it.
+        const auto same_as_uniform = [&](const std::vector<double>& f, double times) {
+            const BucklingSystem t = assembled(r.mode, f);
+            ASSERT_EQ(t.geometric_scale.size(), s.geometric_scale.size());
+            for (size_t i = 0; i < s.geometric_scale.size(); ++i)
+                EXPECT_NEAR(t.geometric_scale[i], times * s.geometric_scale[i],
+                            1e-12 * times * s.geometric_scale[i])
+                    << i;
+        };
+        {
+            SCOPED_TRACE("tension");
+            same_as_uniform(forces(constant(-N), none), 1.0);
+        }
+        {
+            SCOPED_TRACE("growing along the member");
+            same_as_uniform(forces([&](int node) { return N * node / n_elements; }, none), 1.0);
+        }
+        {
+            SCOPED_TRACE("a moment of N times the depth");
+            same_as_uniform(forces(none, constant(N * p.depth)), 1.0);
+        }
+        {
+            SCOPED_TRACE("both");
+            same_as_uniform(forces(constant(N), constant(-N * p.depth)), 2.0);
+        }
+    }
+    // A load at a height adds to the torsion rows what its height term adds to G where it
+    // acts, with the arm of the depth beside its height, at every node (the largest load as
+    // if it acted along the whole member).
+    const BucklingSystem plain = assembled(BucklingMode::T, uniform);
+    const auto change = [](const BucklingSystem& a, const BucklingSystem& b, int row) {
+        return std::abs(band_entry(a.G, row, row) - band_entry(b.G, row, row));
+    };
+    const auto twist = [&](int k) { return row_of(plain, system_dof(k, dof_phi_x)); };
+    const auto warp = [&](int k) { return row_of(plain, system_dof(k, dof_warp)); };
+    {
+        SCOPED_TRACE("40 kN at 60 mm below the top edge, at point 2");
+        add_point_load(1, 2, 0, 40, 60, 0);
+        const BucklingSystem point = assembled(BucklingMode::T, uniform);
+        const double arm = std::abs(60 - p.zm);
+        const int at = model.n_elements / 2 + 1;  // point 2
+        const double added = change(point, plain, twist(at)) * (arm + p.depth) / arm;
+        ASSERT_GT(added, 0.0);
+        for (int k = 1; k <= model.n_nodes; ++k) {
+            EXPECT_NEAR(
+                point.geometric_scale[size_t(twist(k))] - plain.geometric_scale[size_t(twist(k))],
+                added, 1e-9 * added)
+                << k;
+            EXPECT_EQ(point.geometric_scale[size_t(warp(k))],
+                      plain.geometric_scale[size_t(warp(k))])
+                << k;
+        }
+        tables.grid(node_load_table)->clear();
+    }
+    {
+        SCOPED_TRACE("12 kN/m at 250 mm along beam 1");
+        add_beam_load(1, 1, 0, 12, 250);
+        const BucklingSystem beam = assembled(BucklingMode::T, uniform);
+        const double arm = std::abs(250 - p.zm);
+        // Node 2 lies inside beam 1: G there holds the load's height term of two elements.
+        const double added_twist = change(beam, plain, twist(2)) * (arm + p.depth) / arm;
+        const double added_warp = change(beam, plain, warp(2)) * (arm + p.depth) / arm;
+        ASSERT_GT(added_twist, 0.0);
+        ASSERT_GT(added_warp, 0.0);
+        for (int k = 2; k < model.n_nodes; ++k) {
+            EXPECT_NEAR(
+                beam.geometric_scale[size_t(twist(k))] - plain.geometric_scale[size_t(twist(k))],
+                added_twist, 1e-9 * added_twist)
+                << k;
+            EXPECT_NEAR(
+                beam.geometric_scale[size_t(warp(k))] - plain.geometric_scale[size_t(warp(k))],
+                added_warp, 1e-9 * added_warp)
+                << k;
+        }
+    }
 }
 
 }  // namespace
