@@ -55,7 +55,6 @@ bool read_and_check(kit::Kit& kit, kit::HeadlessPresenter& presenter, Model& mod
                     const std::string& file) {
     ModelFileContext context;
     context.open_file_name = file;
-    context.largest_element_eps = [&] { return max_element_eps(kit, model); };
     model_file_io(kit, kit_input_tables(kit), model, file_mode_read, context);
     if (read_failed(presenter.boxes)) return false;
     fill_model_arrays(kit, kit_input_tables(kit), model, fill_mode_analysis);
