@@ -19,6 +19,7 @@
 #include "model/fill_model_arrays.h"
 #include "model/io/model_file_layout.h"
 #include "model/io/model_file_reader.h"
+#include "model/text_fields.h"
 #include "robustness/model_checks.h"
 #include "ui/input_table_pages.h"
 
@@ -104,7 +105,8 @@ inline void compare_block(Problems& problems, kit::Kit& program_kit, kit::Kit& r
             where << block.keyword << " row " << row << " column " << field.column << ": ";
             if (field.form == Form::text) {
                 std::string name = stripped(written.get_text(field.column, row, 15));
-                if (name.empty()) name = model_file::blank_name;
+                // A name of blanks and control bytes alone is a blank name.
+                if (trimmed_length(name) == 0) name = model_file::blank_name;
                 const std::string back = stripped(read.get_text(field.column, row, 15));
                 if (back != name)
                     problems.push_back(where.str() + "'" + name + "' read as '" + back + "'");
